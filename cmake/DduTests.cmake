@@ -1,0 +1,28 @@
+# ddu_add_test(<name> SOURCES <files...> LIBS <targets...> [SANITIZE] [TIMEOUT <s>])
+# Adds a QtTest program run by CTest. SANITIZE marks the test for the sanitizer builds
+# (label "san"); those builds compile only the target `san_tests`.
+if(NOT TARGET san_tests)
+    add_custom_target(san_tests)
+endif()
+function(ddu_add_test name)
+    cmake_parse_arguments(T "SANITIZE;THREADS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+    set(labels "")
+    if(T_SANITIZE)
+        list(APPEND labels san)
+        add_dependencies(san_tests ${name})
+    endif()
+    if(T_THREADS)
+        list(APPEND labels threads)
+        add_dependencies(san_tests ${name})
+    endif()
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${labels}"
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=72;DDU_HOME=${DDU_DATA_DIR};TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
+endfunction()

@@ -1,0 +1,47 @@
+#include "settings.h"
+
+#include <QtGlobal>
+
+namespace {
+
+struct Settings {
+    QString home;
+    QString siuDevice;
+    QString keypadDevice;
+    QString touchDevice;
+};
+
+QString fromEnvironment(const char *name, const char *boardDefault)
+{
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? QString::fromLatin1(boardDefault) : value;
+}
+
+const Settings &settings()
+{
+    // Thread-safe one-time initialisation: the bus thread and the GUI thread both ask.
+    static const Settings s{
+        fromEnvironment("DDU_HOME", "/home/mox"),
+        fromEnvironment("DDU_SIU_DEVICE", "/dev/ttyO3"),
+        fromEnvironment("DDU_KEYPAD_DEVICE", "/dev/ttyO4"),
+        fromEnvironment("DDU_TOUCH_DEVICE", "/dev/ttyO5"),
+    };
+    return s;
+}
+
+} // namespace
+
+namespace DduSettings {
+
+QString home() { return settings().home; }
+
+QString dataPath(const QString &relative)
+{
+    return home() + QLatin1Char('/') + relative;
+}
+
+QString siuDevice() { return settings().siuDevice; }
+QString keypadDevice() { return settings().keypadDevice; }
+QString touchDevice() { return settings().touchDevice; }
+
+} // namespace DduSettings

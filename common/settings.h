@@ -1,0 +1,23 @@
+#ifndef SETTINGS_H
+#define SETTINGS_H
+
+#include <QString>
+
+// Run-time settings of the display, read once from the environment on first use.
+// Each one defaults to the value of the board.
+namespace DduSettings {
+
+// Data root that stands for /home/mox in every path of the system (DDU_HOME).
+QString home();
+// `relative` below the data root, e.g. dataPath("file/master/DDU.xml").
+QString dataPath(const QString &relative);
+// Serial line of the MVB controller's interface unit (DDU_SIU_DEVICE).
+QString siuDevice();
+// Serial line of the keypad (DDU_KEYPAD_DEVICE).
+QString keypadDevice();
+// Serial line of the touch panel (DDU_TOUCH_DEVICE).
+QString touchDevice();
+
+} // namespace DduSettings
+
+#endif // SETTINGS_H

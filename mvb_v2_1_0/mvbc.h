@@ -1,0 +1,42 @@
+#ifndef MVBC_H
+#define MVBC_H
+
+#include "mvbtypes.h"
+
+// Serial interface unit link. Used by one thread at a time: the GUI thread during
+// start-up, then only the bus thread.
+extern INTEGER32 si_fileHandler;
+extern UNSIGNED8 si_ReadCmdInProgress;
+extern UNSIGNED8 siu_ReadByteFailure;
+
+INTEGER32 siu_Init();
+INTEGER32 siu_openPort();
+INTEGER32 siu_configPort(INTEGER32 portHandler);
+void siu_sendByte(UNSIGNED8 data);
+void siu_send(UNSIGNED8 *data, size_t numOfBytes);
+UNSIGNED16 siu_receiveByte();
+void siu_generateAddress(UNSIGNED16 address, UNSIGNED8 *d);
+INTEGER8 siu_WriteCommand(UNSIGNED16 address, UNSIGNED16 value);
+UNSIGNED16 siu_ReadCommand(UNSIGNED16 address);
+INTEGER8 siu_nopCommand();
+
+// MVB controller set-up.
+extern BOOLEAN1 MVB_Enable_EMD;
+extern UNSIGNED32 mvb_major_version;
+extern UNSIGNED32 mvb_minor_version;
+extern UNSIGNED32 mvb_build_number;
+
+INTEGER8 mvb_init();
+INTEGER8 mvb_activate();
+INTEGER8 mvb_setDeviceAddress(UNSIGNED16 ldeviceAddr);
+INTEGER8 mvb_configureSTSR(TM_STSR_INTERVAL linterval, UNSIGNED16 lnoOfDocks);
+UNSIGNED16 mvb_getDeviceAddress();
+void closePort();
+INTEGER8 mvb_setInternalReg(UNSIGNED16 ltm_address_offset, UNSIGNED16 ldata_buff);
+void mvb_waitUntill(UNSIGNED32 lwait);
+INTEGER8 mvb_enableMVBCModes();
+void mvb_formatPIT();
+void mvb_formatPCS();
+void mvb_formatDataArea();
+
+#endif // MVBC_H
