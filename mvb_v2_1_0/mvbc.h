@@ -19,6 +19,10 @@ void siu_generateAddress(UNSIGNED16 address, UNSIGNED8 *d);
 INTEGER8 siu_WriteCommand(UNSIGNED16 address, UNSIGNED16 value);
 UNSIGNED16 siu_ReadCommand(UNSIGNED16 address);
 INTEGER8 siu_nopCommand();
+// Reads `count` words (at most kSiuMaxBurst) with one frame of back-to-back read commands
+// and one answer of 2 x count + 1 bytes. 0 when the whole answer arrived, else -1.
+constexpr size_t kSiuMaxBurst = 4;
+INTEGER8 siu_burstRead(const UNSIGNED16 *addresses, size_t count, UNSIGNED16 *words);
 
 // MVB controller set-up.
 extern BOOLEAN1 MVB_Enable_EMD;

@@ -1,0 +1,216 @@
+// Logical ports: configuration on first use, reading a sink port's data and age,
+// writing a source port's data.
+
+#include "mvbapl.h"
+#include "mvbc.h"
+
+#include <cstring>
+
+UNSIGNED16 lp_port_Index = 0;
+
+namespace {
+
+UNSIGNED16 lp_NoOfPortsConfigured = 0;
+
+// The age of a port whose data could not be read.
+constexpr UNSIGNED16 kStaleAge = 0xFFFF;
+constexpr UNSIGNED16 kMaxLogicalAddress = 4095;
+constexpr UNSIGNED16 kMaxFCode = 4;
+constexpr UNSIGNED16 kPortIndexStep = 4;
+// The last index whose PCS entry and data block lie inside their areas.
+constexpr UNSIGNED16 kMaxPortIndex = 1020;
+constexpr size_t kMaxPortWords = 16;
+
+constexpr UNSIGNED16 kPcsSink = 0x0400;
+constexpr UNSIGNED16 kPcsSource = 0x0800;
+constexpr UNSIGNED16 kPcsConfigured = 0x0002;
+constexpr UNSIGNED16 kPcsValidPage = 0x0040;
+constexpr UNSIGNED16 kPcsErrorBits = 0x001F;
+
+bool validAddress(UNSIGNED16 logAddr, UNSIGNED16 fCode)
+{
+    return logAddr <= kMaxLogicalAddress && fCode <= kMaxFCode;
+}
+
+bool validIndex(UNSIGNED16 index)
+{
+    return index >= kPortIndexStep && index <= kMaxPortIndex && index % kPortIndexStep == 0;
+}
+
+UNSIGNED16 pitEntry(UNSIGNED16 logAddr) { return static_cast<UNSIGNED16>(TM_LA_PIT + 2 * logAddr); }
+UNSIGNED16 pcsEntry(UNSIGNED16 index) { return static_cast<UNSIGNED16>(TM_LA_PCS + 8 * index); }
+UNSIGNED16 pageAddress(UNSIGNED16 index, unsigned page)
+{
+    return static_cast<UNSIGNED16>(TM_LA_DATA_AREA + 64 * (index >> 2) + 32 * page);
+}
+
+// One single read; false when it went unanswered or was refused.
+bool readWord(UNSIGNED16 address, UNSIGNED16 *value)
+{
+    siu_ReadByteFailure = 0;
+    *value = siu_ReadCommand(address);
+    const bool ok = siu_ReadByteFailure == 0;
+    siu_ReadByteFailure = 0;
+    return ok;
+}
+
+// The port index of a configured port; false when it cannot be read or is not one the
+// driver hands out (a garbled answer must never address memory of another port).
+bool configuredIndex(UNSIGNED16 logAddr, UNSIGNED16 *index)
+{
+    return readWord(pitEntry(logAddr), index) && validIndex(*index);
+}
+
+// Hands out the next port index to `logAddr` when it has none. Returns false when the
+// port cannot be used.
+bool configureOnFirstUse(UNSIGNED16 logAddr, UNSIGNED16 fCode, PORT_DIR_TYPE direction)
+{
+    UNSIGNED16 index = 0;
+    if (!readWord(pitEntry(logAddr), &index))
+        return false;
+    if (index != 0)
+        return true;
+    const UNSIGNED16 next = static_cast<UNSIGNED16>(lp_port_Index + kPortIndexStep);
+    if (!validIndex(next) || siu_WriteCommand(pitEntry(logAddr), next) != 0)
+        return false;
+    lp_port_Index = next;
+    const UNSIGNED16 kind = direction == LP_SINK ? kPcsSink : kPcsSource;
+    siu_WriteCommand(pcsEntry(next), static_cast<UNSIGNED16>(fCode * 4096 + kind + kPcsConfigured));
+    ++lp_NoOfPortsConfigured;
+    if (direction == LP_SINK) {
+        // tack 0: a port that has never received a telegram reads as 65535 ms old.
+        siu_WriteCommand(static_cast<UNSIGNED16>(pcsEntry(next) + 4), 0);
+        mvb_configureSTSR(TM_STSR_INTERVAL_1MS, static_cast<UNSIGNED16>(4 * lp_NoOfPortsConfigured));
+    }
+    return true;
+}
+
+// Reads `count` words from `first` upward in bursts of at most four.
+bool readWords(UNSIGNED16 first, size_t count, UNSIGNED16 *words)
+{
+    for (size_t done = 0; done < count; done += kSiuMaxBurst) {
+        const size_t burst = count - done < kSiuMaxBurst ? count - done : kSiuMaxBurst;
+        UNSIGNED16 addresses[kSiuMaxBurst];
+        for (size_t k = 0; k < burst; ++k)
+            addresses[k] = static_cast<UNSIGNED16>(first + 2 * (done + k));
+        if (siu_burstRead(addresses, burst, words + done) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Reads a configured sink into at most `capacity` words of pData.
+void getDataset(UNSIGNED16 logAddr, UNSIGNED16 *pData, size_t capacity, UNSIGNED16 *freshnessValue)
+{
+    *freshnessValue = kStaleAge;
+    UNSIGNED16 index = 0;
+    if (!configuredIndex(logAddr, &index))
+        return;
+    const UNSIGNED16 pcs = pcsEntry(index);
+    const UNSIGNED16 pcsAddresses[3] = {pcs, static_cast<UNSIGNED16>(pcs + 2), static_cast<UNSIGNED16>(pcs + 4)};
+    mvb_pcs_type status{};
+    UNSIGNED16 pcsWords[3];
+    if (siu_burstRead(pcsAddresses, 3, pcsWords) != 0)
+        return;
+    status.pcs_word0 = pcsWords[0];
+    status.pcs_word1 = pcsWords[1];
+    status.tack = pcsWords[2];
+
+    if (status.pcs_word1 & kPcsErrorBits) {
+        // Data in error is no data: the port is stale for this cycle.
+        siu_WriteCommand(static_cast<UNSIGNED16>(pcs + 2), 0);
+        return;
+    }
+    const UNSIGNED16 fCode = status.pcs_word0 >> 12;
+    if (fCode > kMaxFCode)
+        return;
+    const size_t words = size_t{1} << fCode;
+    const unsigned page = (status.pcs_word1 & kPcsValidPage) ? 1 : 0;
+    UNSIGNED16 data[kMaxPortWords];
+    if (!readWords(pageAddress(index, page), words, data))
+        return;
+    std::memcpy(pData, data, (words < capacity ? words : capacity) * sizeof(UNSIGNED16));
+    *freshnessValue = static_cast<UNSIGNED16>(~status.tack);
+}
+
+} // namespace
+
+void readProcessData(UNSIGNED16 logAddr, UNSIGNED16 fCode, UNSIGNED16 *pv_data, UNSIGNED16 *freshnessValue)
+{
+    *freshnessValue = kStaleAge;
+    if (!validAddress(logAddr, fCode) || !configureOnFirstUse(logAddr, fCode, LP_SINK))
+        return;
+    getDataset(logAddr, pv_data, size_t{1} << fCode, freshnessValue);
+}
+
+void writeProcessData(UNSIGNED16 logAddr, UNSIGNED16 fCode, UNSIGNED16 *pv_data)
+{
+    if (validAddress(logAddr, fCode) && configureOnFirstUse(logAddr, fCode, LP_SOURCE))
+        lp_putDataset(logAddr, pv_data);
+}
+
+void getFreshnessCount(UNSIGNED16 logAddr, UNSIGNED16 fCode, UNSIGNED16 *freshnessValue)
+{
+    *freshnessValue = kStaleAge;
+    UNSIGNED16 index = 0;
+    UNSIGNED16 tack = 0;
+    if (!validAddress(logAddr, fCode) || !configureOnFirstUse(logAddr, fCode, LP_SINK)
+        || !configuredIndex(logAddr, &index) || !readWord(static_cast<UNSIGNED16>(pcsEntry(index) + 4), &tack))
+        return;
+    *freshnessValue = static_cast<UNSIGNED16>(~tack);
+}
+
+void lp_getDataset(UNSIGNED16 logAddr, UNSIGNED16 *pData, UNSIGNED16 *freshnessValue)
+{
+    if (logAddr > kMaxLogicalAddress) {
+        *freshnessValue = kStaleAge;
+        return;
+    }
+    getDataset(logAddr, pData, kMaxPortWords, freshnessValue);
+}
+
+void lp_putDataset(UNSIGNED16 logAddr, UNSIGNED16 *pData)
+{
+    UNSIGNED16 index = 0;
+    UNSIGNED16 word0 = 0;
+    UNSIGNED16 word1 = 0;
+    if (logAddr > kMaxLogicalAddress || !configuredIndex(logAddr, &index))
+        return;
+    const UNSIGNED16 pcs = pcsEntry(index);
+    if (!readWord(pcs, &word0) || !readWord(static_cast<UNSIGNED16>(pcs + 2), &word1))
+        return;
+    const UNSIGNED16 fCode = word0 >> 12;
+    if (fCode > kMaxFCode)
+        return;
+    // Fill the page the bus is not sending, then make it the valid one, so the bus never
+    // sends a half-written telegram and this call's data goes out at once.
+    const unsigned validPage = (word1 & kPcsValidPage) ? 1 : 0;
+    const UNSIGNED16 target = pageAddress(index, 1 - validPage);
+    const size_t words = size_t{1} << fCode;
+    for (size_t k = 0; k < words; ++k) {
+        if (siu_WriteCommand(static_cast<UNSIGNED16>(target + 2 * k), pData[k]) != 0)
+            return;
+    }
+    siu_WriteCommand(static_cast<UNSIGNED16>(pcs + 2), validPage ? 0x0000 : kPcsValidPage);
+}
+
+void lp_initProcessData(DS_NAME *cfgSet, UNSIGNED16 noOfPort)
+{
+    UNSIGNED16 index = 0;
+    for (UNSIGNED16 j = 0; j < noOfPort; ++j) {
+        const DS_NAME &port = cfgSet[j];
+        index = static_cast<UNSIGNED16>(index + kPortIndexStep);
+        if (!validIndex(index))
+            break;
+        if (!validAddress(port.logicalAddr, port.functionCode))
+            continue;
+        const UNSIGNED16 pcs = pcsEntry(index);
+        siu_WriteCommand(pitEntry(port.logicalAddr), index);
+        if (port.direction == LP_SINK)
+            siu_WriteCommand(pcs, static_cast<UNSIGNED16>(port.functionCode * 4096 + kPcsSink + kPcsConfigured));
+        else if (port.direction == LP_SOURCE)
+            siu_WriteCommand(pcs, static_cast<UNSIGNED16>(port.functionCode * 4096 + kPcsSource + kPcsConfigured));
+        siu_WriteCommand(static_cast<UNSIGNED16>(pcs + 4), 0);
+    }
+    mvb_configureSTSR(TM_STSR_INTERVAL_1MS, static_cast<UNSIGNED16>(4 * noOfPort));
+}
