@@ -3,6 +3,7 @@
 # (label "san"); those builds compile only the target `san_tests`.
 if(NOT TARGET san_tests)
     add_custom_target(san_tests)
+    add_dependencies(san_tests ddu_data)
 endif()
 function(ddu_add_test name)
     cmake_parse_arguments(T "SANITIZE;THREADS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
