@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the display against the bus controller
-# emulator. With an X display the window opens there; without one the screen is served
-# over VNC on 127.0.0.1.
+# emulator. With an X display the window opens there; without one it opens on a virtual
+# X display whose screen is served over VNC on 127.0.0.1 only.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -14,16 +14,19 @@ mkdir -p "$run_dir"
 siu_link="$PWD/$run_dir/siu"
 rm -f "$siu_link"
 build/emulators/mvbc/mvbc_emulator --paced --scenario --link "$siu_link" &
-emulator=$!
-trap 'kill $emulator 2>/dev/null || true' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -e "$siu_link" ] && break; sleep 0.1; done
 
 export DDU_HOME="$PWD/build/data"
 export DDU_SIU_DEVICE="$siu_link"
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    port=${DDU_VNC_PORT:-5900}
-    export QT_QPA_PLATFORM="vnc:size=1024x768:addr=127.0.0.1:port=$port"
-    echo "No X display: the screen is served over VNC. Look at it with: vncviewer 127.0.0.1::$port"
+if [ -z "${DISPLAY:-}" ]; then
+    screen=99
+    Xvfb ":$screen" -screen 0 1024x768x24 -nolisten tcp &
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$screen" ] && break; sleep 0.1; done
+    export DISPLAY=":$screen"
+    port=5900
+    x11vnc -display "$DISPLAY" -localhost -rfbport "$port" -forever -shared -nopw -quiet &
+    echo "No X display: the screen is served over VNC on 127.0.0.1. Look at it with: vncviewer 127.0.0.1::$port"
 fi
 build/shell/ZEL_DDU_LU

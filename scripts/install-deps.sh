@@ -8,7 +8,7 @@ packages=(
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-qpa-plugins
     libgl-dev libxkbcommon-dev libbenchmark-dev
     fonts-dejavu-core fonts-lohit-deva
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils x11vnc
 )
 
 missing=()
