@@ -1,6 +1,7 @@
 #ifndef MVBC_EMULATOR_H
 #define MVBC_EMULATOR_H
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVector>
@@ -139,18 +140,19 @@ private:
 
     void serve();
     void handleInput(const uint8_t *data, int length, std::int64_t arrivalNs);
-    void answerPending();
-    bool takeFault(const QVector<Command> &commands, Fault *fault);
-    void sendAnswer(QByteArray answer, const Fault *fault, std::int64_t readyNs);
+    void answerExchange(QVector<Command> commands);
+    bool takeFaultLocked(const QVector<Command> &commands, Fault *fault);
+    void sendAnswer(const QByteArray &answer, bool split);
     void writeAll(const char *data, int length);
 
-    quint16 readWordLocked(quint16 address) const;
-    void writeWordLocked(quint16 address, quint16 value);
     int registerOffset(quint16 address) const;
     quint16 &memoryWord(quint16 address);
     quint16 memoryWord(quint16 address) const;
+    quint16 readWordLocked(quint16 address) const;
+    void writeWordLocked(quint16 address, quint16 value);
+    void writeRegisterLocked(int offset, quint16 value);
+    void pcsWrittenLocked(quint16 address);
     void syncPortLocked(quint16 logicalAddress);
-    int logicalAddressOfPcsLocked(quint16 address) const;
     void logLocked(const Command &command);
     void notifyLocked();
 
@@ -171,6 +173,7 @@ private:
     QHash<int, quint16> m_registers;
     bool m_mode64Kb = false;
     QHash<quint16, quint16> m_readOverrides;
+    QHash<quint16, quint16> m_portOfIndex;
     QHash<quint16, Published> m_published;
     QHash<quint16, int> m_sourceWrites;
     QVector<FaultRule> m_faults;
