@@ -1,0 +1,36 @@
+#ifndef LMVF_H
+#define LMVF_H
+
+#include "mvbtypes.h"
+
+// The port cycle: 51 reads of 48 process-data ports, the display telegram, and the
+// decoding of the datasets into the raw signals, the remote I/O arrays and the event
+// records. Bus thread only.
+class lmvf
+{
+public:
+    static constexpr int kReads = 51;
+    static constexpr int kWords = 16;
+
+    // The data of one call as it came off the line.
+    struct PortCycle {
+        UNSIGNED16 words[kReads][kWords];
+        UNSIGNED16 age[kReads];
+        bool complete = false;          // false when the thread was stopped mid-way
+        UNSIGNED16 telegramPort = 0;    // 3015 or 3201 when a telegram was sent
+        UNSIGNED16 telegram[kWords];
+    };
+
+    lmvf() = default;
+
+    // One whole call: the serial reads and the telegram, then the decode under the store
+    // lock.
+    void readwritemvb();
+    // Serial part, run without the store lock: reads every port in its fixed order and
+    // sends the display telegram between read 42 and read 43.
+    void readPorts(PortCycle &cycle);
+    // Decoding part, run under the store lock.
+    void decode(const PortCycle &cycle);
+};
+
+#endif // LMVF_H

@@ -1,0 +1,56 @@
+#ifndef MVB_THREAD_H
+#define MVB_THREAD_H
+
+#include "demonstration_data.h"
+#include "lmvf.h"
+#include "mvb_monitor.h"
+#include "mvbvaria.h"
+
+#include <QString>
+#include <QThread>
+
+extern lmvf *lmvf_fun;
+extern mvbvaria *mvbvaria_fun;
+
+// The bus thread. Each pass of its loop is a bus cycle (controller active), a
+// demonstration step followed by a pause (demonstration mode), or a short sleep while
+// it waits for the controller. Deleting the object stops the thread and waits for it;
+// never delete it while holding the store lock.
+class Mvb_Thread : public QThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDemonstrationPauseMs = 2000;
+
+    explicit Mvb_Thread(QObject *parent = nullptr, int demonstrationPauseMs = kDemonstrationPauseMs);
+    ~Mvb_Thread() override;
+
+    // One bus cycle: port cycle, derivation, telegram monitor step and live signal set
+    // step. Run by the loop; callable directly in a thread that is the only bus user.
+    void busCycle();
+    // One demonstration set; the loop pauses after it.
+    void demonstrationStep();
+
+    int DDU_Micview_Get_data(ushort word_temp, int byte_offset, int bit_offset, int data_type);
+    ushort Byte_Swap(ushort word_temp);
+    QString Hex_to_Dec_String(QString Hex_Temp);
+
+protected:
+    void run() override;
+
+private:
+    void countLife();
+    void pause(int ms);
+
+    const int m_demonstrationPauseMs;
+    DemonstrationData m_demonstration;
+    // Working data of one bus cycle, kept here rather than on the stack.
+    MonitorRequest m_request;
+    MonitorReadings m_readings;
+    lmvf::PortCycle m_cycle;
+    // The process-data buffer shared by the monitor's reads, kept across cycles.
+    UNSIGNED16 m_processBuffer[16] = {};
+};
+
+#endif // MVB_THREAD_H

@@ -1,0 +1,7 @@
+#include "mvbvaria.h"
+
+#include "mvbvaria_var.h"
+
+void mvbvaria::updatemvbvariables()
+{
+}
