@@ -101,4 +101,11 @@ extern QString MVB_DDU_BRIO2_InAnalg[1];
 extern int MVB_DDU_BRIO2_Output[16];
 extern QString MVB_DDU_BRIO2_OutAnalg[1];
 
+// Values and texts written only by the derivation.
+#define DDU_DISPLAY(type, name) extern type name;
+#define DDU_DISPLAY_ARRAY(type, name, size) extern type name[size];
+#include "display_signals.def"
+#undef DDU_DISPLAY
+#undef DDU_DISPLAY_ARRAY
+
 #endif // MVBVAR_EXT_H

@@ -97,4 +97,10 @@ QString MVB_DDU_BRIO2_InAnalg[1];
 int MVB_DDU_BRIO2_Output[16] = {};
 QString MVB_DDU_BRIO2_OutAnalg[1];
 
+#define DDU_DISPLAY(type, name) type name{};
+#define DDU_DISPLAY_ARRAY(type, name, size) type name[size] = {};
+#include "display_signals.def"
+#undef DDU_DISPLAY
+#undef DDU_DISPLAY_ARRAY
+
 #endif // MVBVARIA_VAR_H
