@@ -273,6 +273,7 @@ void MvbcEmulator::handleInput(const uint8_t *data, int length, std::int64_t arr
             ++m_counters.unknownBytes;
             command.value = frame[0];
             logLocked(command);
+            notifyLocked();
             continue;
         }
         if (command.kind != CommandKind::NoOperation)
@@ -313,6 +314,7 @@ void MvbcEmulator::answerExchange(QVector<Command> commands)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_counters.exchanges;
+        ++m_exchangeNumber;
         faulty = takeFaultLocked(commands, &fault);
         const bool refused = faulty && (fault == Fault::Silence || fault == Fault::Nak);
         for (Command &command : commands) {
@@ -332,6 +334,7 @@ void MvbcEmulator::answerExchange(QVector<Command> commands)
                 ++m_counters.noOperations;
                 break;
             }
+            command.exchange = m_exchangeNumber;
             logLocked(command);
         }
         answer.append(char(kAck));

@@ -31,11 +31,14 @@ public:
     enum class CommandKind { Read, Write, NoOperation, Unknown, Any };
 
     // One command frame as received; `address` is the traffic-memory byte address
-    // (the word address times two), `value` the written value or the value answered.
+    // (the word address times two), `value` the written value or the value answered,
+    // `exchange` the number of the exchange it belonged to (1, 2, ...; commands of one
+    // burst share it).
     struct Command {
         CommandKind kind = CommandKind::Unknown;
         quint16 address = 0;
         quint16 value = 0;
+        quint64 exchange = 0;
     };
 
     // An exchange is one group of commands and its one answer: a write, a no-op, a
@@ -178,6 +181,7 @@ private:
     QHash<quint16, int> m_sourceWrites;
     QVector<FaultRule> m_faults;
     Counters m_counters;
+    quint64 m_exchangeNumber = 0;
     QVector<Command> m_log;
 
     // Serving thread only.
