@@ -398,6 +398,11 @@ void MvbcEmulator::sendAnswer(const QByteArray &answer, bool split)
 
 void MvbcEmulator::writeAll(const char *data, int length)
 {
+    {
+        // Counted before the bytes go out: whoever sees the answer sees it counted.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_counters.bytesSent += static_cast<quint64>(length);
+    }
     int done = 0;
     while (done < length) {
         const ssize_t written = ::write(m_master, data + done, static_cast<size_t>(length - done));
@@ -415,8 +420,6 @@ void MvbcEmulator::writeAll(const char *data, int length)
         qWarning("mvbc_emulator: answer lost: %s", std::strerror(errno));
         return;
     }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_counters.bytesSent += static_cast<quint64>(length);
 }
 
 // --- Controller model ------------------------------------------------------------
