@@ -1,0 +1,215 @@
+// The port table file, the telegram monitor and the live signal sets.
+
+#include "bus_shared.h"
+#include "bus_test_support.h"
+#include "lmvf_ext.h"
+#include "mvb_monitor.h"
+#include "mvb_thread.h"
+#include "store_lock.h"
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(DDU_BUS_FIXTURES "/") + name;
+}
+
+void setPortTable(const QList<Telegram_Details_struct> &rows)
+{
+    StoreLock lock;
+    std::copy(rows.begin(), rows.end(), Telegram_Details);
+    port_buffer_count = rows.size();
+}
+
+using Rows = QList<QList<int>>;
+
+} // namespace
+
+class MonitorTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MonitorTest(MvbcEmulator *emulator) : m_emulator(emulator) {}
+
+private:
+    MvbcEmulator *m_emulator;
+    Mvb_Thread m_thread;   // never started: its cycle is run directly
+
+private slots:
+    void initTestCase()
+    {
+        Max_Freshness = 10000;
+        Selected_CAB_Type = 0;
+    }
+
+    void portTableFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<Rows>("rows");   // telegram, type, F-code of the first rows
+        QTest::newRow("shipped table") << portTablePath() << 50
+                                       << Rows{{3015, 1, 2}, {3201, 1, 2}, {3100, 0, 4}};
+        QTest::newRow("bad rows") << fixture("bad_rows.xml") << 4
+                                  << Rows{{3100, 0, 4}, {3720, 0, 4}, {3550, 0, 0}, {3015, 1, 2}};
+        QTest::newRow("at most 200") << fixture("many_rows.xml") << 200 << Rows{{1000, 0, 1}};
+        QTest::newRow("malformed") << fixture("malformed.xml") << 0 << Rows{};
+        QTest::newRow("missing") << fixture("absent.xml") << 0 << Rows{};
+    }
+
+    void portTableFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, count);
+        QFETCH(Rows, rows);
+        QCOMPARE(readPortTable(file), count);
+        QVERIFY(!file.endsWith("absent.xml") || !QFile::exists(file));
+        StoreLock lock;
+        QCOMPARE(port_buffer_count, count);
+        for (int i = 0; i < rows.size(); ++i) {
+            const Telegram_Details_struct &r = Telegram_Details[i];
+            QCOMPARE((QList<int>{r.telegram, r.port_type, r.fun_code}), rows[i]);
+            QCOMPARE(r.freshness, 0);
+        }
+        if (count < kPortTableRows)
+            QCOMPARE(Telegram_Details[count].telegram, 0);
+    }
+
+    void freshnessAndView()
+    {
+        setPortTable({{3900, 0, 3, 0, 0}, {3950, 0, 3, 0, 0}});
+        m_emulator->publish(3900, words(8, {{0, 0x1111}}), 1200);
+        m_emulator->publish(3950, words(8, {{0, 0x2222}}), 300);
+        port_buffer_view = 1;
+        Table_updown_Telegram = 1;
+        m_thread.busCycle();
+        {
+            StoreLock lock;
+            QCOMPARE(Telegram_Details[0].freshness, 1200);
+            QCOMPARE(Telegram_Details[0].max_freshness, 1200);
+            QCOMPARE(Telegram_Details[1].freshness, 300);
+            QCOMPARE(port_buffer[0], quint16(0x2222));
+        }
+        // Off the telegram page the buffer stands still while the ages go on.
+        port_buffer_view = 0;
+        m_emulator->publish(3900, words(8), 100);
+        m_emulator->publish(3950, words(8, {{0, 0x3333}}), 0);
+        m_thread.busCycle();
+        StoreLock lock;
+        QCOMPARE(Telegram_Details[0].freshness, 100);
+        QCOMPARE(Telegram_Details[0].max_freshness, 1200);
+        QCOMPARE(port_buffer[0], quint16(0x2222));
+    }
+
+    void cabDisplayPorts_data()
+    {
+        QTest::addColumn<int>("cab");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("ownTelegram");
+        // The other cab's port first: once this display has sent on a port, it is a source.
+        QTest::newRow("cab 1 other cab") << 1 << 3201 << false;
+        QTest::newRow("cab 1 own telegram") << 1 << 3015 << true;
+        QTest::newRow("cab 2 own telegram") << 2 << 3201 << true;
+    }
+
+    void cabDisplayPorts()
+    {
+        QFETCH(int, cab);
+        QFETCH(int, port);
+        QFETCH(bool, ownTelegram);
+        setPortTable({{port, 1, 2, 777, 0}});
+        Selected_CAB_Type = cab;
+        MVB_Present_Screen = 13;
+        port_buffer_view = 1;
+        Table_updown_Telegram = 0;
+        m_emulator->publish(3201, words(4, {{1, 0x0404}}), 250);
+        m_thread.busCycle();
+        StoreLock lock;
+        if (ownTelegram) {
+            QCOMPARE(port_buffer[1], quint16(13));
+            QCOMPARE(Telegram_Details[0].freshness, 0);
+        } else {
+            QCOMPARE(port_buffer[1], quint16(0x0404));
+            QCOMPARE(Telegram_Details[0].freshness, 250);
+        }
+        Selected_CAB_Type = 0;
+        MVB_Present_Screen = 0;
+        port_buffer_view = 0;
+    }
+
+    void liveSet_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("byteOffset");
+        QTest::addColumn<int>("bitOffset");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<int>("age");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("byte even offset") << 2 << 4 << 0 << 0x12AB << 0 << "12";
+        QTest::newRow("byte odd offset") << 2 << 5 << 0 << 0x12AB << 0 << "AB";
+        QTest::newRow("byte two digits") << 2 << 5 << 0 << 0x000A << 0 << "0A";
+        QTest::newRow("word four digits") << 3 << 4 << 0 << 0x00AB << 0 << "00AB";
+        QTest::newRow("bit 0 is word bit 8") << 1 << 4 << 0 << 0x0100 << 0 << "1";
+        QTest::newRow("bit 8 is word bit 0") << 1 << 4 << 8 << 0x0001 << 0 << "1";
+        QTest::newRow("bit 15 is word bit 7") << 1 << 4 << 15 << 0x0080 << 0 << "1";
+        QTest::newRow("bit 15 not word bit 15") << 1 << 4 << 15 << 0x8000 << 0 << "0";
+        QTest::newRow("ganzohne unsigned") << 4 << 4 << 0 << 0xFFFF << 0 << "65535";
+        QTest::newRow("unknown type whole word") << 0 << 4 << 0 << 300 << 0 << "300";
+        QTest::newRow("analog half") << 5 << 4 << 0 << 2048 << 0 << "50 %";
+        QTest::newRow("analog full") << 5 << 4 << 0 << 4096 << 0 << "100 %";
+        QTest::newRow("analog smallest") << 5 << 4 << 0 << 1 << 0 << "0.0244141 %";
+        QTest::newRow("analog negative") << 5 << 4 << 0 << 0xF000 << 0 << "-100 %";
+        QTest::newRow("analog minus one") << 5 << 4 << 0 << 0xFFFF << 0 << "-0.0244141 %";
+        QTest::newRow("age 10000 still current") << 4 << 4 << 0 << 7 << 10000 << "7";
+        QTest::newRow("age 10001 stale") << 4 << 4 << 0 << 7 << 10001 << "????";
+        QTest::newRow("byte offset beyond the port") << 4 << 32 << 0 << 7 << 0 << "????";
+        QTest::newRow("negative byte offset") << 4 << -1 << 0 << 7 << 0 << "????";
+        QTest::newRow("bit offset beyond a word") << 1 << 4 << 16 << 7 << 0 << "????";
+    }
+
+    void liveSet()
+    {
+        QFETCH(int, type);
+        QFETCH(int, byteOffset);
+        QFETCH(int, bitOffset);
+        QFETCH(int, word);
+        QFETCH(int, age);
+        QFETCH(QString, text);
+        setPortTable({});
+        m_emulator->publish(3600, words(16, {{2, quint16(word)}}), age);
+        m_emulator->publish(3500, words(4));
+        {
+            StoreLock lock;
+            DDU_Micview_Details[0] = {3600, 4, byteOffset, bitOffset, type};
+            DDU_Micview_Details[1] = {3500, 2, 0, 0, 99};   // unknown type keeps its text
+            DDU_Micview_Data[1] = "kept";
+        }
+        DDU_Micview_Data_Count = 2;
+        DDU_Micview_Start = 1;
+        m_thread.busCycle();
+        DDU_Micview_Start = 0;
+        StoreLock lock;
+        QCOMPARE(DDU_Micview_Data[0], text);
+        QCOMPARE(DDU_Micview_Data[1], QStringLiteral("kept"));
+    }
+
+    void oversizedSetIsCut()
+    {
+        setPortTable({});
+        m_emulator->publish(3600, words(16, {{0, 5}}));
+        {
+            StoreLock lock;
+            for (int i = 0; i < kMicviewSignals; ++i)
+                DDU_Micview_Details[i] = {3600, 4, 0, 0, 4};
+        }
+        DDU_Micview_Data_Count = 1000;
+        DDU_Micview_Start = 1;
+        m_thread.busCycle();
+        DDU_Micview_Start = 0;
+        StoreLock lock;
+        QCOMPARE(DDU_Micview_Data[kMicviewSignals - 1], QStringLiteral("5"));
+    }
+};
+
+BUS_EMULATOR_TEST_MAIN(MonitorTest)
+#include "tst_monitor.moc"
