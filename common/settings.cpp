@@ -9,6 +9,7 @@ struct Settings {
     QString siuDevice;
     QString keypadDevice;
     QString touchDevice;
+    QString binDir;
 };
 
 QString fromEnvironment(const char *name, const char *boardDefault)
@@ -25,6 +26,7 @@ const Settings &settings()
         fromEnvironment("DDU_SIU_DEVICE", "/dev/ttyO3"),
         fromEnvironment("DDU_KEYPAD_DEVICE", "/dev/ttyO4"),
         fromEnvironment("DDU_TOUCH_DEVICE", "/dev/ttyO5"),
+        qEnvironmentVariable("DDU_BIN_DIR"),
     };
     return s;
 }
@@ -43,5 +45,6 @@ QString dataPath(const QString &relative)
 QString siuDevice() { return settings().siuDevice; }
 QString keypadDevice() { return settings().keypadDevice; }
 QString touchDevice() { return settings().touchDevice; }
+QString binDir() { return settings().binDir; }
 
 } // namespace DduSettings

@@ -17,6 +17,9 @@ QString siuDevice();
 QString keypadDevice();
 // Serial line of the touch panel (DDU_TOUCH_DEVICE).
 QString touchDevice();
+// Folder of the board's shell programs (reboot, date, ...) (DDU_BIN_DIR); empty means
+// the normal search path.
+QString binDir();
 
 } // namespace DduSettings
 

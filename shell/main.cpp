@@ -1,5 +1,4 @@
 #include "mainwindow.h"
-#include "mvb_startup.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -23,11 +22,6 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     MainWindow window;
-    window.setWindowFlags(window.windowFlags() | Qt::FramelessWindowHint);
-    window.setGeometry(0, 0, 1024, 768);
-    if (MVB_SW_Enable == 1)
-        MVB_HW_Enable = mvb_bringUp();
-
     window.show();
     QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
     return app.exec();

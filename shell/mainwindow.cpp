@@ -1,7 +1,14 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "mvb_startup.h"
+#include "mvb_thread.h"
 #include "settings.h"
+#include "shell_globals.h"
+#include "bus_shared.h"
+#include "mainwindow_globals.h"
+
+#include <QLabel>
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -9,11 +16,35 @@ MainWindow::MainWindow(QWidget *parent)
 {
     ui->setupUi(this);
     relocatePicturePaths();
+    read_DDUlogin_file();
+    form_load();
+    statusLabel = new QLabel(this);
+    statusLabel->hide();
+    DDU_Language_Select = 0;
+    ui->lang_icon->hide();
+    Read_Port_Data_BUFFER();
+    // Only this maker's VCU and SR are fitted, whatever the settings file says.
+    Selected_SR_Type = 3;
+    Selected_VCU_Type = 3;
+    if (MVB_SW_Enable == 1)
+        MVB_HW_Enable = mvb_bringUp();
+    DDU_Config_Setup();
+    key_press_count = 0;
+    we_are_in_home = 1;
 }
 
 MainWindow::~MainWindow()
 {
+    // The bus thread runs until it is asked to stop; it must be gone before the store
+    // and the widgets it feeds.
+    delete mvbThread;
+    timer1 = nullptr;
     delete ui;
+}
+
+void MainWindow::setClock(std::function<QDateTime()> source)
+{
+    wallClock = std::move(source);
 }
 
 // The form's style sheets name their pictures under the board's data root; a run

@@ -1,0 +1,28 @@
+#ifndef COMMAND_RUNNER_H
+#define COMMAND_RUNNER_H
+
+#include <QString>
+#include <QStringList>
+
+// Runs the board's shell programs (reboot, date, hwclock, mount, umount, cp) as a
+// program with an argument list, never through a shell, so no text of an operator or a
+// file can change what runs. The program is looked up in DduSettings::binDir() when
+// that is set, else in the normal search path. GUI thread.
+namespace CommandRunner {
+
+struct Result {
+    bool ok = false;       // started, ended normally, exit status 0
+    int exitCode = -1;
+    QString error;         // why it failed, empty when ok
+};
+
+// Waits at most `timeoutMs` (negative: no limit); a program still running then is
+// killed and reported as failed. A failure also gives one debug line.
+Result run(const QString &program, const QStringList &arguments, int timeoutMs = 120000);
+
+// The file that run() starts for `program`.
+QString programPath(const QString &program);
+
+} // namespace CommandRunner
+
+#endif // COMMAND_RUNNER_H

@@ -1,0 +1,39 @@
+#ifndef DDU_TEST_MAIN_H
+#define DDU_TEST_MAIN_H
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <cstdio>
+
+// Main of a test program. It refuses to run unless DDU_BIN_DIR names an existing folder
+// (the recording fakes), so no test can start the board's real reboot, date or mount;
+// and it points the three serial lines at paths that do not exist unless the test's
+// environment names others, so no test opens a device of the board.
+inline bool dduTestEnvironmentReady()
+{
+    const QString binDir = qEnvironmentVariable("DDU_BIN_DIR");
+    if (binDir.isEmpty() || !QFileInfo(binDir).isDir()) {
+        std::fprintf(stderr, "DDU_BIN_DIR must name the folder of the recording fakes\n");
+        return false;
+    }
+    for (const char *line : {"DDU_SIU_DEVICE", "DDU_KEYPAD_DEVICE", "DDU_TOUCH_DEVICE"}) {
+        if (qEnvironmentVariableIsEmpty(line))
+            qputenv(line, QDir::temp().filePath(QStringLiteral("ddu-test-no-device")).toLocal8Bit());
+    }
+    return true;
+}
+
+#define DDU_TEST_MAIN(TestClass)                 \
+    int main(int argc, char *argv[])             \
+    {                                            \
+        if (!dduTestEnvironmentReady())          \
+            return 2;                            \
+        QApplication app(argc, argv);            \
+        TestClass test;                          \
+        return QTest::qExec(&test, argc, argv);  \
+    }
+
+#endif // DDU_TEST_MAIN_H

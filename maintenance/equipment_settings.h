@@ -1,0 +1,30 @@
+#ifndef EQUIPMENT_SETTINGS_H
+#define EQUIPMENT_SETTINGS_H
+
+#include "bus_shared.h"
+
+#include <QString>
+
+// Equipment settings kept across restarts in DDU.xml. Selected_CAB_Type,
+// Selected_VCU_Type and Selected_SR_Type live with the bus (bus_shared.h), which reads
+// them; these three only the screens read. GUI thread.
+extern int Selected_BUR_Type;   // BUR_Manufacture_enum
+extern int Selected_DDU_Type;   // DDU_Screen_enum: 1 DDU, 2 RMS with Pixy, 3 RMS without
+extern int Selected_MVB_Type;   // MVB_Type_enum
+
+// DDU.xml under the data root.
+QString equipmentSettingsPath();
+
+// Reads the settings from the `Loco_Details` elements directly under the root element,
+// whatever the root is named; a later element overrides an earlier one and a text that
+// is not a decimal integer reads 0. The file is opened read-only and never created: a
+// missing file or one that does not parse gives one debug line and changes nothing.
+// Returns whether the file was read.
+bool readEquipmentSettings(const QString &path);
+
+// Pins VCU, SR, BUR and DDU to 3 and MVB to 0 (so only the cab is a choice carried to
+// the next start) and writes the six values to `path`, replacing the file as a whole:
+// a power cut leaves the old file or the new one. Returns whether the file was written.
+bool saveEquipmentSettings(const QString &path);
+
+#endif // EQUIPMENT_SETTINGS_H

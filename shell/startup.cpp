@@ -1,0 +1,54 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "mvb_thread.h"
+#include "screen_id.h"
+#include "shell_globals.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+
+void MainWindow::form_load()
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Loaded and installed by the language switch; goes with the window.
+    translator = new QTranslator(this);
+    QRect frame = frameGeometry();
+    frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    move(frame.topLeft());
+    ui->logo->hide();
+
+    home_key_default();
+    grpbox_setvisible();
+
+    // The second locomotive's widgets show only while one is coupled.
+    ui->loco_diag_2->hide();
+    ui->loco_select_2->hide();
+    ui->direction_2->hide();
+    ui->maint_loco_img2->hide();
+    ui->maint_locono2->hide();
+    ui->lang_icon->raise();
+    setMinimumSize(24, 24);
+
+    // It waits for the controller, which the constructor brings up later.
+    mvbThread = new Mvb_Thread(this);
+    mvbThread->start();
+
+    timer1 = new QTimer(this);
+    connect(timer1, &QTimer::timeout, this, &MainWindow::guiupdate_fun);
+    timer1->start(500);
+
+    screen_id = home_enum;
+}
+
+void MainWindow::DDU_Config_Setup()
+{
+    // The display always starts in the classic home layout, whatever the settings hold.
+    ui->screen_toggle->hide();
+    ui->Gmainwindow_ddu->hide();
+    home_key_default();
+    screen_toggle = 0;
+    ui->lang_icon->raise();
+}

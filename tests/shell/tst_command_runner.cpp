@@ -1,0 +1,91 @@
+#include "command_runner.h"
+#include "settings.h"
+
+#include "ddu_test_main.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+class CommandRunnerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void runsTheFakeWithItsArguments_data();
+    void runsTheFakeWithItsArguments();
+    void reportsFailures_data();
+    void reportsFailures();
+
+private:
+    QString recorded() const;
+    QTemporaryDir m_dir;
+};
+
+void CommandRunnerTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("DDU_FAKE_LOG", m_dir.filePath("calls.log").toLocal8Bit());
+}
+
+void CommandRunnerTest::init()
+{
+    QFile::remove(m_dir.filePath("calls.log"));
+    qunsetenv("DDU_FAKE_FAIL");
+}
+
+QString CommandRunnerTest::recorded() const
+{
+    QFile log(m_dir.filePath("calls.log"));
+    return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+}
+
+void CommandRunnerTest::runsTheFakeWithItsArguments_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("reboot") << "reboot" << QStringList() << "reboot\n";
+    QTest::newRow("hwclock") << "hwclock" << QStringList{"-w", "-f", "/dev/rtc0"}
+                             << "hwclock -w -f /dev/rtc0\n";
+    // An argument is one word for the program, never shell syntax.
+    QTest::newRow("no shell") << "date" << QStringList{"; reboot"} << "date ; reboot\n";
+}
+
+void CommandRunnerTest::runsTheFakeWithItsArguments()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    QVERIFY(CommandRunner::programPath(program).startsWith(DduSettings::binDir()));
+    const CommandRunner::Result result = CommandRunner::run(program, arguments);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(recorded(), line);
+}
+
+void CommandRunnerTest::reportsFailures_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("failing");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("exit status 1") << "reboot" << QByteArray("date reboot") << 1;
+    QTest::newRow("not there") << "no-such-program" << QByteArray() << -1;
+}
+
+void CommandRunnerTest::reportsFailures()
+{
+    QFETCH(QString, program);
+    QFETCH(QByteArray, failing);
+    QFETCH(int, exitCode);
+    qputenv("DDU_FAKE_FAIL", failing);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^command failed: " + program));
+    const CommandRunner::Result result = CommandRunner::run(program, {});
+    QVERIFY(!result.ok);
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY(!result.error.isEmpty());
+}
+
+DDU_TEST_MAIN(CommandRunnerTest)
+#include "tst_command_runner.moc"
