@@ -153,24 +153,17 @@ bool MvbcEmulator::start()
     cfmakeraw(&raw);
     tcsetattr(master, TCSANOW, &raw);
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-
-    // Holding the slave open keeps the master from reporting a hang-up while the
-    // display has not opened (or has closed) its side.
-    const int keeper = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     const int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (keeper < 0 || wake < 0) {
-        qWarning("mvbc_emulator: cannot hold %s open: %s", name, std::strerror(errno));
-        for (int fd : {master, keeper, wake}) {
-            if (fd >= 0)
-                ::close(fd);
-        }
+    if (wake < 0) {
+        ::close(master);
         return false;
     }
 
     std::lock_guard<std::mutex> lock(m_mutex);
     m_master = master;
-    m_slaveKeeper = keeper;
     m_wakeFd = wake;
+    m_lineAtRest = raw;
+    m_peerSeen = false;
     m_slavePath = QString::fromLocal8Bit(name);
     m_running = true;
     m_input.clear();
@@ -191,7 +184,7 @@ void MvbcEmulator::stop()
     if (::write(m_wakeFd, &one, sizeof one) < 0)
         qWarning("mvbc_emulator: cannot wake the serving thread");
     m_thread.join();
-    for (int *fd : {&m_master, &m_slaveKeeper, &m_wakeFd}) {
+    for (int *fd : {&m_master, &m_wakeFd}) {
         ::close(*fd);
         *fd = -1;
     }
@@ -235,16 +228,30 @@ void MvbcEmulator::serve()
         }
         if (fds[1].revents)
             return;
-        if (fds[0].revents & POLLIN) {
-            uint8_t buffer[4096];
-            const ssize_t got = ::read(m_master, buffer, sizeof buffer);
-            if (got > 0)
-                handleInput(buffer, static_cast<int>(got), nowNs());
-        } else if (fds[0].revents) {
-            // Hang-up or error without data: nothing to serve until the line recovers.
-            usleep(10000);
+        uint8_t buffer[4096];
+        const ssize_t got = (fds[0].revents & POLLIN) ? ::read(m_master, buffer, sizeof buffer) : -1;
+        if (got > 0) {
+            m_peerSeen = true;
+            handleInput(buffer, static_cast<int>(got), nowNs());
+        } else if ((fds[0].revents & (POLLHUP | POLLERR)) || (got < 0 && errno == EIO)) {
+            restAfterHangUp();
         }
     }
+}
+
+// No display has the terminal open. Once one has closed it, its line settings are
+// undone: a display that starts again must find the line as a fresh device, since a
+// pseudo-terminal drops the parity bit and the C library then reports a second
+// configuration in 8O1 as failed.
+void MvbcEmulator::restAfterHangUp()
+{
+    if (m_peerSeen) {
+        tcsetattr(m_master, TCSANOW, &m_lineAtRest);
+        m_input.clear();
+        m_peerSeen = false;
+    }
+    pollfd wake{m_wakeFd, POLLIN, 0};
+    ::poll(&wake, 1, 10);
 }
 
 // Splits the input into frames and answers them. Read commands that arrive together

@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 
+#include <termios.h>
+
 // Stands in for the serial interface unit and the MVB controller behind it.
 //
 // It owns a pseudo-terminal: the display opens slavePath() as its serial device, and a
@@ -142,6 +144,7 @@ private:
     };
 
     void serve();
+    void restAfterHangUp();
     void handleInput(const uint8_t *data, int length, std::int64_t arrivalNs);
     void answerExchange(QVector<Command> commands);
     bool takeFaultLocked(const QVector<Command> &commands, Fault *fault);
@@ -164,7 +167,6 @@ private:
     quint64 m_generation = 0;
 
     int m_master = -1;
-    int m_slaveKeeper = -1;
     int m_wakeFd = -1;
     QString m_slavePath;
     std::thread m_thread;
@@ -186,6 +188,8 @@ private:
 
     // Serving thread only.
     QByteArray m_input;
+    termios m_lineAtRest{};
+    bool m_peerSeen = false;
     std::int64_t m_lineFreeNs = 0;
 };
 

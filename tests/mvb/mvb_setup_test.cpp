@@ -6,6 +6,10 @@
 #include "mvb_startup.h"
 #include "mvbc.h"
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kSiuStars = "*********************************";
@@ -53,6 +57,21 @@ QVector<int> expectedAddresses(int from, int to, bool (*selected)(int))
     return addresses;
 }
 
+// Puts the line back to the settings of a fresh terminal. A pseudo-terminal drops the
+// parity bit, and the C library then reports a second configuration in 8O1 that
+// changes nothing else as failed.
+void restLine(const QString &path)
+{
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(fd >= 0);
+    termios line{};
+    tcgetattr(fd, &line);
+    cfmakeraw(&line);
+    cfsetspeed(&line, B38400);
+    QCOMPARE(tcsetattr(fd, TCSANOW, &line), 0);
+    ::close(fd);
+}
+
 } // namespace
 
 class MvbSetupTest : public QObject
@@ -70,6 +89,7 @@ private slots:
     void failures_data();
     void failures();
     void activationFailure();
+    void noActivationAfterFailedInit();
     void deviceAddress();
     void sinkTimeSupervision_data();
     void sinkTimeSupervision();
@@ -203,6 +223,19 @@ void MvbSetupTest::activationFailure()
     QVERIFY(!m_emulator->isFullOperation());
     QCOMPARE(mvb_activate(), INTEGER8(0));
     QVERIFY(m_emulator->isFullOperation());
+}
+
+void MvbSetupTest::noActivationAfterFailedInit()
+{
+    // The driver configures the line again, as a display would after a restart.
+    restLine(m_emulator->slavePath());
+    m_emulator->setReadOverride(TM_SCR_OR, 0x0700);
+    m_emulator->resetStatistics();
+    QCOMPARE(mvb_bringUp(), -1);
+    QVERIFY(!m_emulator->isFullOperation());
+    QCOMPARE(m_emulator->commandCount(Kind::Any, TM_DAOR), 0);
+    for (const auto &write : commandsOf(m_emulator->commandLog(), Kind::Write))
+        QVERIFY(write.first != TM_SCR || (write.second & 0x0003) != 0x0003);
 }
 
 void MvbSetupTest::deviceAddress()
