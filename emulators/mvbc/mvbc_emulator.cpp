@@ -258,11 +258,15 @@ void MvbcEmulator::restAfterHangUp()
 // form one burst; a write or no-op is an exchange of its own.
 void MvbcEmulator::handleInput(const uint8_t *data, int length, std::int64_t arrivalNs)
 {
+    bool paced = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_counters.bytesReceived += static_cast<quint64>(length);
+        paced = m_paced;
     }
-    m_lineFreeNs = std::max(m_lineFreeNs, arrivalNs) + wireNs(length);
+    // Unpaced traffic runs faster than the line; it must leave no debt behind for
+    // paced answers that follow.
+    m_lineFreeNs = paced ? std::max(m_lineFreeNs, arrivalNs) + wireNs(length) : arrivalNs;
     m_input.append(reinterpret_cast<const char *>(data), length);
 
     QVector<Command> reads;
