@@ -11,7 +11,7 @@ namespace derive {
 
 namespace {
 
-// Converters report the auxiliary voltage in 1/12.5 V.
+// One count of a converter's auxiliary voltage value is 12.5 V.
 constexpr double kAuxiliaryVoltsPerCount = 12.5;
 // The output voltage follows the output frequency: 415 V at 50 Hz.
 constexpr double kOutputVoltsPerHertz = 415.0 / 50.0;

@@ -18,7 +18,7 @@ bool makerThree()
     return Selected_SR_Type.load(std::memory_order_relaxed) == 3;
 }
 
-// Effort words carry a signed value in 1/4096 of 100 % ... of the maximum effort.
+// Effort words are signed; 4096 counts stand for 100.
 int effort(float rawWord)
 {
     const double signedWord = mvbvaria::Check_Negative_Value(cutToInt(rawWord));

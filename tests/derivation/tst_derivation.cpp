@@ -646,6 +646,9 @@ void DerivationTest::energyCounters_data()
     addCase("from FLG2 while master",
             {{"FLG2_D56_XEnergKWhP", 42}, {"FLG1_D56_XEnergKWhP", 7}, {"FLG2_D54_MFLG2MastRq", 1}}, {},
             {{"MVB_DDU_Energy_Consumed_String", "000 000 042"}});
+    addCase("a total past single precision stays exact",
+            {{"FLG1_D56_XEnergGWhP", 20}, {"FLG1_D56_XEnergKWhP", 1}}, {},
+            {{"MVB_DDU_Energy_Consumed", 20000001}});
     addCase("total beyond the int range saturates",
             {{"FLG1_D56_XEnergGWhP", 65535}, {"FLG1_D56_XEnergMWhP", 65535}, {"FLG1_D56_XEnergKWhP", 65535}},
             {}, {{"MVB_DDU_Energy_Consumed", std::numeric_limits<int>::max()},
