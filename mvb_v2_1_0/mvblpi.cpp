@@ -61,19 +61,19 @@ bool configuredIndex(UNSIGNED16 logAddr, UNSIGNED16 *index)
     return readWord(pitEntry(logAddr), index) && validIndex(*index);
 }
 
-// Hands out the next port index to `logAddr` when it has none. Returns false when the
-// port cannot be used.
-bool configureOnFirstUse(UNSIGNED16 logAddr, UNSIGNED16 fCode, PORT_DIR_TYPE direction)
+// The port index of `logAddr`, handed out now when the port has none. Returns false when
+// the port cannot be used.
+bool configureOnFirstUse(UNSIGNED16 logAddr, UNSIGNED16 fCode, PORT_DIR_TYPE direction, UNSIGNED16 *index)
 {
-    UNSIGNED16 index = 0;
-    if (!readWord(pitEntry(logAddr), &index))
+    if (!readWord(pitEntry(logAddr), index))
         return false;
-    if (index != 0)
-        return true;
+    if (*index != 0)
+        return validIndex(*index);
     const UNSIGNED16 next = static_cast<UNSIGNED16>(lp_port_Index + kPortIndexStep);
     if (!validIndex(next) || siu_WriteCommand(pitEntry(logAddr), next) != 0)
         return false;
     lp_port_Index = next;
+    *index = next;
     const UNSIGNED16 kind = direction == LP_SINK ? kPcsSink : kPcsSource;
     siu_WriteCommand(pcsEntry(next), static_cast<UNSIGNED16>(fCode * 4096 + kind + kPcsConfigured));
     ++lp_NoOfPortsConfigured;
@@ -99,22 +99,16 @@ bool readWords(UNSIGNED16 first, size_t count, UNSIGNED16 *words)
     return true;
 }
 
-// Reads a configured sink into at most `capacity` words of pData.
-void getDataset(UNSIGNED16 logAddr, UNSIGNED16 *pData, size_t capacity, UNSIGNED16 *freshnessValue)
+// Reads the sink with port index `index` into at most `capacity` words of pData.
+void getDataset(UNSIGNED16 index, UNSIGNED16 *pData, size_t capacity, UNSIGNED16 *freshnessValue)
 {
     *freshnessValue = kStaleAge;
-    UNSIGNED16 index = 0;
-    if (!configuredIndex(logAddr, &index))
-        return;
     const UNSIGNED16 pcs = pcsEntry(index);
     const UNSIGNED16 pcsAddresses[3] = {pcs, static_cast<UNSIGNED16>(pcs + 2), static_cast<UNSIGNED16>(pcs + 4)};
-    mvb_pcs_type status{};
     UNSIGNED16 pcsWords[3];
     if (siu_burstRead(pcsAddresses, 3, pcsWords) != 0)
         return;
-    status.pcs_word0 = pcsWords[0];
-    status.pcs_word1 = pcsWords[1];
-    status.tack = pcsWords[2];
+    const mvb_pcs_type status{pcsWords[0], pcsWords[1], pcsWords[2], 0};
 
     if (status.pcs_word1 & kPcsErrorBits) {
         // Data in error is no data: the port is stale for this cycle.
@@ -133,50 +127,12 @@ void getDataset(UNSIGNED16 logAddr, UNSIGNED16 *pData, size_t capacity, UNSIGNED
     *freshnessValue = static_cast<UNSIGNED16>(~status.tack);
 }
 
-} // namespace
-
-void readProcessData(UNSIGNED16 logAddr, UNSIGNED16 fCode, UNSIGNED16 *pv_data, UNSIGNED16 *freshnessValue)
+// Writes the source with port index `index`.
+void putDataset(UNSIGNED16 index, const UNSIGNED16 *pData)
 {
-    *freshnessValue = kStaleAge;
-    if (!validAddress(logAddr, fCode) || !configureOnFirstUse(logAddr, fCode, LP_SINK))
-        return;
-    getDataset(logAddr, pv_data, size_t{1} << fCode, freshnessValue);
-}
-
-void writeProcessData(UNSIGNED16 logAddr, UNSIGNED16 fCode, UNSIGNED16 *pv_data)
-{
-    if (validAddress(logAddr, fCode) && configureOnFirstUse(logAddr, fCode, LP_SOURCE))
-        lp_putDataset(logAddr, pv_data);
-}
-
-void getFreshnessCount(UNSIGNED16 logAddr, UNSIGNED16 fCode, UNSIGNED16 *freshnessValue)
-{
-    *freshnessValue = kStaleAge;
-    UNSIGNED16 index = 0;
-    UNSIGNED16 tack = 0;
-    if (!validAddress(logAddr, fCode) || !configureOnFirstUse(logAddr, fCode, LP_SINK)
-        || !configuredIndex(logAddr, &index) || !readWord(static_cast<UNSIGNED16>(pcsEntry(index) + 4), &tack))
-        return;
-    *freshnessValue = static_cast<UNSIGNED16>(~tack);
-}
-
-void lp_getDataset(UNSIGNED16 logAddr, UNSIGNED16 *pData, UNSIGNED16 *freshnessValue)
-{
-    if (logAddr > kMaxLogicalAddress) {
-        *freshnessValue = kStaleAge;
-        return;
-    }
-    getDataset(logAddr, pData, kMaxPortWords, freshnessValue);
-}
-
-void lp_putDataset(UNSIGNED16 logAddr, UNSIGNED16 *pData)
-{
-    UNSIGNED16 index = 0;
+    const UNSIGNED16 pcs = pcsEntry(index);
     UNSIGNED16 word0 = 0;
     UNSIGNED16 word1 = 0;
-    if (logAddr > kMaxLogicalAddress || !configuredIndex(logAddr, &index))
-        return;
-    const UNSIGNED16 pcs = pcsEntry(index);
     if (!readWord(pcs, &word0) || !readWord(static_cast<UNSIGNED16>(pcs + 2), &word1))
         return;
     const UNSIGNED16 fCode = word0 >> 12;
@@ -192,6 +148,48 @@ void lp_putDataset(UNSIGNED16 logAddr, UNSIGNED16 *pData)
             return;
     }
     siu_WriteCommand(static_cast<UNSIGNED16>(pcs + 2), validPage ? 0x0000 : kPcsValidPage);
+}
+
+} // namespace
+
+void readProcessData(UNSIGNED16 logAddr, UNSIGNED16 fCode, UNSIGNED16 *pv_data, UNSIGNED16 *freshnessValue)
+{
+    *freshnessValue = kStaleAge;
+    UNSIGNED16 index = 0;
+    if (validAddress(logAddr, fCode) && configureOnFirstUse(logAddr, fCode, LP_SINK, &index))
+        getDataset(index, pv_data, size_t{1} << fCode, freshnessValue);
+}
+
+void writeProcessData(UNSIGNED16 logAddr, UNSIGNED16 fCode, UNSIGNED16 *pv_data)
+{
+    UNSIGNED16 index = 0;
+    if (validAddress(logAddr, fCode) && configureOnFirstUse(logAddr, fCode, LP_SOURCE, &index))
+        putDataset(index, pv_data);
+}
+
+void getFreshnessCount(UNSIGNED16 logAddr, UNSIGNED16 fCode, UNSIGNED16 *freshnessValue)
+{
+    *freshnessValue = kStaleAge;
+    UNSIGNED16 index = 0;
+    UNSIGNED16 tack = 0;
+    if (validAddress(logAddr, fCode) && configureOnFirstUse(logAddr, fCode, LP_SINK, &index)
+        && readWord(static_cast<UNSIGNED16>(pcsEntry(index) + 4), &tack))
+        *freshnessValue = static_cast<UNSIGNED16>(~tack);
+}
+
+void lp_getDataset(UNSIGNED16 logAddr, UNSIGNED16 *pData, UNSIGNED16 *freshnessValue)
+{
+    *freshnessValue = kStaleAge;
+    UNSIGNED16 index = 0;
+    if (logAddr <= kMaxLogicalAddress && configuredIndex(logAddr, &index))
+        getDataset(index, pData, kMaxPortWords, freshnessValue);
+}
+
+void lp_putDataset(UNSIGNED16 logAddr, UNSIGNED16 *pData)
+{
+    UNSIGNED16 index = 0;
+    if (logAddr <= kMaxLogicalAddress && configuredIndex(logAddr, &index))
+        putDataset(index, pData);
 }
 
 void lp_initProcessData(DS_NAME *cfgSet, UNSIGNED16 noOfPort)

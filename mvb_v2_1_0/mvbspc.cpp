@@ -18,7 +18,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-INTEGER32 si_fileHandler = 0;
+// No port until siu_Init opens one: a command sent before must not reach descriptor 0.
+INTEGER32 si_fileHandler = -1;
 UNSIGNED8 si_ReadCmdInProgress = 0;
 UNSIGNED8 siu_ReadByteFailure = 0;
 
@@ -234,6 +235,10 @@ INTEGER8 siu_burstRead(const UNSIGNED16 *addresses, size_t count, UNSIGNED16 *wo
     siu_beginCommand();
     UNSIGNED8 answer[2 * kSiuMaxBurst + 1];
     if (!writeAll(frame, 3 * count) || !siu_receiveAnswer(answer, 2 * count + 1))
+        return -1;
+    // A refused burst is answered with NAK bytes; an accepted one ends with ACK, which
+    // shares no bit with the NAK pattern.
+    if ((answer[0] & answer[1] & answer[2 * count]) == SIU_NAK)
         return -1;
     for (size_t k = 0; k < count; ++k)
         words[k] = static_cast<UNSIGNED16>(answer[2 * k + 1] * 256 + answer[2 * k]);

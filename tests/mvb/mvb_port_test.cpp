@@ -236,7 +236,6 @@ void MvbPortTest::burstShapes()
         QCOMPARE(int(byExchange(log)[k].first().address), 2 * port);
     }
     QCOMPARE(sizes.mid(tableReads + 1), dataBursts);
-    QEXPECT_FAIL("", "the port's table entry is read twice per port read", Continue);
     QCOMPARE(tableReads, 1);
 }
 
@@ -376,11 +375,8 @@ void MvbPortTest::refusedReads()
 
     Words words;
     const quint16 age = read(port, 2, &words);
-    QEXPECT_FAIL("data burst", "a refused burst (15 15 15 ...) is taken as data 0x1515", Continue);
     QCOMPARE(age, quint16(65535));
-    QEXPECT_FAIL("data burst", "a refused burst (15 15 15 ...) is taken as data 0x1515", Continue);
     QCOMPARE(words, Words(16, kUntouched));
-    QEXPECT_FAIL("PCS burst", "a refused PCS burst is taken as error bits and PCS word 1 is cleared", Continue);
     QVERIFY(commandsOf(m_emulator->commandLog(), Kind::Write).isEmpty());
 
     QCOMPARE(read(port, 2, &words), quint16(2));
