@@ -37,6 +37,7 @@ Mvb_Thread::~Mvb_Thread()
 {
     requestInterruption();
     wait();
+    m_finished.load(std::memory_order_acquire);
 }
 
 void Mvb_Thread::run()
@@ -57,6 +58,7 @@ void Mvb_Thread::run()
             msleep(kWaitingPauseMs);
         }
     }
+    m_finished.store(true, std::memory_order_release);
 }
 
 void Mvb_Thread::countLife()

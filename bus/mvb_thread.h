@@ -9,6 +9,8 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+
 extern lmvf *lmvf_fun;
 extern mvbvaria *mvbvaria_fun;
 
@@ -44,6 +46,10 @@ private:
     void pause(int ms);
 
     const int m_demonstrationPauseMs;
+    // Set as the last act of run(). QThread::wait() synchronises inside Qt, where a race
+    // checker cannot see it; reading this flag after wait() makes the end of the thread
+    // visible to it, so the object's storage can be reused safely in its eyes too.
+    std::atomic<bool> m_finished{false};
     DemonstrationData m_demonstration;
     // Working data of one bus cycle, kept here rather than on the stack.
     MonitorRequest m_request;

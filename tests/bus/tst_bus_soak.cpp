@@ -75,7 +75,7 @@ private:
 private slots:
     void handOver()
     {
-        QVERIFY(readPortTable(portTablePath()) > 0);
+        QVERIFY(readPortTable(QStringLiteral(DDU_SHIPPED_PORT_TABLE)) > 0);
         {
             StoreLock lock;
             for (int i = 0; i < 4; ++i)

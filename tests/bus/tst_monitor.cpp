@@ -48,7 +48,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("count");
         QTest::addColumn<Rows>("rows");   // telegram, type, F-code of the first rows
-        QTest::newRow("shipped table") << portTablePath() << 50
+        QTest::newRow("shipped table") << QStringLiteral(DDU_SHIPPED_PORT_TABLE) << 50
                                        << Rows{{3015, 1, 2}, {3201, 1, 2}, {3100, 0, 4}};
         QTest::newRow("bad rows") << fixture("bad_rows.xml") << 4
                                   << Rows{{3100, 0, 4}, {3720, 0, 4}, {3550, 0, 0}, {3015, 1, 2}};
