@@ -138,13 +138,12 @@ int main(int argc, char *argv[])
         op.name = readNames[f];
         operations.append(op);
     }
-    // The display telegram: table entry twice (configuration check and the write
-    // itself), PCS words 0 and 1, four data words, PCS word 1.
+    // The display telegram: table entry, PCS words 0 and 1, four data words, PCS word 1.
     operations.append({"write F2", [] {
                            UNSIGNED16 telegram[4] = {1, 2, 3, 4};
                            writeProcessData(3015, 2, telegram);
                        },
-                       9, 3 * 4 + 5 * 5, 3 * 4 + 5});
+                       8, 3 * 3 + 5 * 5, 3 * 3 + 5});
     // Age query: table entry, then PCS word 2.
     operations.append({"age F4", [] {
                            UNSIGNED16 age = 0;
