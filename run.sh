@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target ZEL_DDU_LU mvbc_emulator ddu_data
+cmake --build build -j"$(nproc)" --target ZEL_DDU_LU mvbc_emulator_program ddu_data
 
 run_dir=build/run
 mkdir -p "$run_dir"
