@@ -1,0 +1,1517 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6"/>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="27"/>
+        <source>LSVW</source>
+        <translation>LSVW</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="33"/>
+        <location filename="../form/mainwindow.ui" line="6750"/>
+        <source>BPCS</source>
+        <translation>BPCS</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="39"/>
+        <source>BPFA</source>
+        <translation>BPFA</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="45"/>
+        <source>LSDJ</source>
+        <translation>LSDJ</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="51"/>
+        <source>LSFI</source>
+        <translation>LSFI</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="57"/>
+        <source>BPPB</source>
+        <translation>BPPB</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="63"/>
+        <location filename="../form/mainwindow.ui" line="6743"/>
+        <source>LSP</source>
+        <translation>LSP</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="80"/>
+        <source>BP DEMAND</source>
+        <translation>BP DEMAND</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="111"/>
+        <location filename="../form/mainwindow.ui" line="131"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;kg/cm&lt;span style=&quot; vertical-align:super;&quot;&gt;2&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;kg/cm&lt;span style=&quot; vertical-align:super;&quot;&gt;2&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="125"/>
+        <location filename="../form/mainwindow.ui" line="6853"/>
+        <source>MR</source>
+        <translation>MR</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="198"/>
+        <location filename="../form/mainwindow.ui" line="5120"/>
+        <location filename="../form/mainwindow.ui" line="6623"/>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="206"/>
+        <location filename="../form/mainwindow.ui" line="257"/>
+        <location filename="../form/mainwindow.ui" line="393"/>
+        <location filename="../form/mainwindow.ui" line="5350"/>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="249"/>
+        <location filename="../form/mainwindow.ui" line="1998"/>
+        <location filename="../form/mainwindow.ui" line="5129"/>
+        <location filename="../form/mainwindow.ui" line="5263"/>
+        <location filename="../form/mainwindow.ui" line="6609"/>
+        <location filename="../form/mainwindow.ui" line="7278"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="298"/>
+        <location filename="../form/mainwindow.ui" line="2824"/>
+        <source>MENU</source>
+        <translation>MENU</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="306"/>
+        <source>PROCESS INFO</source>
+        <translation>PROCESS INFO</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="314"/>
+        <location filename="../form/mainwindow.ui" line="2714"/>
+        <source>HOME</source>
+        <translation>HOME</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="329"/>
+        <source>MAINTENANCE</source>
+        <translation>MAINTENANCE</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="350"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;kV&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;kV&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="356"/>
+        <source>UPRIM</source>
+        <translation>UPRIM</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="373"/>
+        <source>VBAT</source>
+        <translation>VBAT</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="399"/>
+        <source>TE/BE(kN)</source>
+        <translation>TE/BE(kN)</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="420"/>
+        <source>SLG1</source>
+        <translation>SLG1</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="427"/>
+        <location filename="../form/mainwindow.ui" line="7413"/>
+        <source>SLG2</source>
+        <translation>SLG2</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="493"/>
+        <location filename="../form/mainwindow.ui" line="648"/>
+        <location filename="../form/mainwindow.ui" line="2026"/>
+        <location filename="../form/mainwindow.ui" line="6169"/>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="562"/>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="571"/>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="579"/>
+        <source>DIAGNOSIS RECORDS</source>
+        <translation>DIAGNOSIS RECORDS</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="656"/>
+        <source>Signal Name</source>
+        <translation>Signal Name</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="674"/>
+        <source>Symptoms</source>
+        <translation>Symptoms</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="683"/>
+        <source>Cause</source>
+        <translation>Cause</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="692"/>
+        <source>Advice</source>
+        <translation>Advice</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="707"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Signal Name&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Signal Name&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="716"/>
+        <source>DIAGNOSIS DETAILS</source>
+        <translation>DIAGNOSIS DETAILS</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="731"/>
+        <source>Node Information</source>
+        <translation>Node Information</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="740"/>
+        <source>Simulation Mode</source>
+        <translation>Simulation Mode</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="749"/>
+        <source>Motor Temperatures</source>
+        <translation>Motor Temperatures</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="758"/>
+        <source>Software Version</source>
+        <translation>Software Version</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="767"/>
+        <source>Inching Mode</source>
+        <translation>Inching Mode</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="776"/>
+        <location filename="../form/mainwindow.ui" line="794"/>
+        <location filename="../form/mainwindow.ui" line="863"/>
+        <source>Set Date/Time</source>
+        <translation>Set Date/Time</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="785"/>
+        <source>Energy Consumption</source>
+        <translation>Energy Consumption</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="872"/>
+        <source>Get Date/Time</source>
+        <translation>Get Date/Time</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1037"/>
+        <location filename="../form/mainwindow.ui" line="1045"/>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1053"/>
+        <location filename="../form/mainwindow.ui" line="1061"/>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1077"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1086"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1095"/>
+        <source>MVB Variables</source>
+        <translation>MVB Variables</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1104"/>
+        <source>MVB Telegram</source>
+        <translation>MVB Telegram</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1113"/>
+        <source>Loco</source>
+        <translation>Loco</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1122"/>
+        <source>DDU Display</source>
+        <translation>DDU Display</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1131"/>
+        <source>MVB Freshness</source>
+        <translation>MVB Freshness</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1140"/>
+        <source>DDU Configure</source>
+        <translation>DDU Configure</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1369"/>
+        <source>Reset
+Max</source>
+        <translation>Reset
+Max</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1378"/>
+        <source>MVB FRESHNESS</source>
+        <translation>MVB FRESHNESS</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1407"/>
+        <source>Load File</source>
+        <translation>Load File</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1416"/>
+        <location filename="../form/mainwindow.ui" line="7041"/>
+        <source>Clear
+Selection</source>
+        <translation>Clear
+Selection</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1426"/>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1435"/>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1449"/>
+        <source>Selected:</source>
+        <translation>Selected:</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1469"/>
+        <location filename="../form/mainwindow.ui" line="5174"/>
+        <location filename="../form/mainwindow.ui" line="7194"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1478"/>
+        <location filename="../form/mainwindow.ui" line="5183"/>
+        <location filename="../form/mainwindow.ui" line="7239"/>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1487"/>
+        <location filename="../form/mainwindow.ui" line="5201"/>
+        <location filename="../form/mainwindow.ui" line="7199"/>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1496"/>
+        <location filename="../form/mainwindow.ui" line="5192"/>
+        <location filename="../form/mainwindow.ui" line="7244"/>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1505"/>
+        <location filename="../form/mainwindow.ui" line="5210"/>
+        <location filename="../form/mainwindow.ui" line="7204"/>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1514"/>
+        <location filename="../form/mainwindow.ui" line="5219"/>
+        <location filename="../form/mainwindow.ui" line="7209"/>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1523"/>
+        <location filename="../form/mainwindow.ui" line="1555"/>
+        <location filename="../form/mainwindow.ui" line="4007"/>
+        <location filename="../form/mainwindow.ui" line="4241"/>
+        <location filename="../form/mainwindow.ui" line="4444"/>
+        <location filename="../form/mainwindow.ui" line="4584"/>
+        <location filename="../form/mainwindow.ui" line="4799"/>
+        <location filename="../form/mainwindow.ui" line="7060"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1546"/>
+        <location filename="../form/mainwindow.ui" line="7051"/>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1564"/>
+        <source>FILTER PROCESSOR</source>
+        <translation>FILTER PROCESSOR</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1903"/>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1961"/>
+        <source>Telegram Filter</source>
+        <translation>Telegram Filter</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1971"/>
+        <source>Processor Filter</source>
+        <translation>Processor Filter</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1980"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Filter&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Filter&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="1990"/>
+        <source>Signal Search</source>
+        <translation>Signal Search</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2017"/>
+        <source>MVB SELECTED PROCESS VARIABLES</source>
+        <translation>MVB SELECTED PROCESS VARIABLES</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2096"/>
+        <location filename="../form/mainwindow.ui" line="2104"/>
+        <location filename="../form/mainwindow.ui" line="2112"/>
+        <location filename="../form/mainwindow.ui" line="2120"/>
+        <location filename="../form/mainwindow.ui" line="2128"/>
+        <location filename="../form/mainwindow.ui" line="2136"/>
+        <location filename="../form/mainwindow.ui" line="2144"/>
+        <location filename="../form/mainwindow.ui" line="2152"/>
+        <location filename="../form/mainwindow.ui" line="2254"/>
+        <location filename="../form/mainwindow.ui" line="2271"/>
+        <location filename="../form/mainwindow.ui" line="2275"/>
+        <location filename="../form/mainwindow.ui" line="2633"/>
+        <location filename="../form/mainwindow.ui" line="5297"/>
+        <location filename="../form/mainwindow.ui" line="6047"/>
+        <location filename="../form/mainwindow.ui" line="6160"/>
+        <location filename="../form/mainwindow.ui" line="7131"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2165"/>
+        <source>Binary</source>
+        <translation>Binary</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2173"/>
+        <source>Word</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2181"/>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2189"/>
+        <source>MVB TELEGRAM</source>
+        <translation>MVB TELEGRAM</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2258"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; color:#ffffff;&quot;&gt;DDU&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; color:#ffffff;&quot;&gt;DDU&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2263"/>
+        <location filename="../form/mainwindow.ui" line="2526"/>
+        <location filename="../form/mainwindow.ui" line="2550"/>
+        <location filename="../form/mainwindow.ui" line="2557"/>
+        <location filename="../form/mainwindow.ui" line="2564"/>
+        <location filename="../form/mainwindow.ui" line="2571"/>
+        <location filename="../form/mainwindow.ui" line="2578"/>
+        <location filename="../form/mainwindow.ui" line="2585"/>
+        <location filename="../form/mainwindow.ui" line="2645"/>
+        <location filename="../form/mainwindow.ui" line="2652"/>
+        <location filename="../form/mainwindow.ui" line="2659"/>
+        <location filename="../form/mainwindow.ui" line="2666"/>
+        <location filename="../form/mainwindow.ui" line="2721"/>
+        <location filename="../form/mainwindow.ui" line="2728"/>
+        <location filename="../form/mainwindow.ui" line="2735"/>
+        <location filename="../form/mainwindow.ui" line="2742"/>
+        <location filename="../form/mainwindow.ui" line="4881"/>
+        <location filename="../form/mainwindow.ui" line="5586"/>
+        <location filename="../form/mainwindow.ui" line="5593"/>
+        <location filename="../form/mainwindow.ui" line="6147"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2267"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Demo/Simulation mode&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Demo/Simulation mode&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2284"/>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2293"/>
+        <source>Exit Application</source>
+        <translation>Exit Application</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2302"/>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2311"/>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2337"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;DDU DISPLAY&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;DDU DISPLAY&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2383"/>
+        <location filename="../form/mainwindow.ui" line="6178"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2391"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:22pt;&quot;&gt;File Not Found&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:22pt;&quot;&gt;File Not Found&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2543"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2693"/>
+        <source>ENTER</source>
+        <translation>ENTER</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2702"/>
+        <source>CLR</source>
+        <translation>CLR</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2749"/>
+        <location filename="../form/mainwindow.ui" line="7426"/>
+        <location filename="../form/mainwindow.ui" line="7432"/>
+        <location filename="../form/mainwindow.ui" line="7438"/>
+        <location filename="../form/mainwindow.ui" line="7444"/>
+        <location filename="../form/mainwindow.ui" line="7450"/>
+        <location filename="../form/mainwindow.ui" line="7456"/>
+        <location filename="../form/mainwindow.ui" line="7462"/>
+        <location filename="../form/mainwindow.ui" line="7468"/>
+        <location filename="../form/mainwindow.ui" line="7474"/>
+        <location filename="../form/mainwindow.ui" line="7480"/>
+        <source>O/C PRIMARY</source>
+        <translation>O/C PRIMARY</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2755"/>
+        <source>E/F POWER</source>
+        <translation>E/F POWER</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2761"/>
+        <source>E/F AUXILIARY</source>
+        <translation>E/F AUXILIARY</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2767"/>
+        <source>E/F CONTROL</source>
+        <translation>E/F CONTROL</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2773"/>
+        <location filename="../form/mainwindow.ui" line="6301"/>
+        <source>POWER</source>
+        <translation>POWER</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2779"/>
+        <source>FREQ</source>
+        <translation>FREQ</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2807"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;kW&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;kW&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2813"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hz&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hz&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2847"/>
+        <location filename="../form/mainwindow.ui" line="7294"/>
+        <source>DIAGNOSIS</source>
+        <translation>DIAGNOSIS</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2855"/>
+        <source>FUTURE</source>
+        <translation>FUTURE</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2863"/>
+        <source>LANGUAGE</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2871"/>
+        <source>DRIVER DETAILS</source>
+        <translation>DRIVER DETAILS</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2887"/>
+        <source>SUB-SYS STATUS</source>
+        <translation>SUB-SYS STATUS</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2895"/>
+        <source>TEMPERATURES</source>
+        <translation>TEMPERATURES</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2905"/>
+        <source>AUX CONV</source>
+        <translation>AUX CONV</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2913"/>
+        <source>ENERGY MONITORING</source>
+        <translation>ENERGY MONITORING</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2921"/>
+        <source>TRACTION CONV</source>
+        <translation>TRACTION CONV</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2929"/>
+        <source>HV CIRCUIT</source>
+        <translation>HV CIRCUIT</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2937"/>
+        <source>TRACTION MOTOR</source>
+        <translation>TRACTION MOTOR</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2945"/>
+        <source>PRESSURES</source>
+        <translation>PRESSURES</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2953"/>
+        <source>AUX SYSTEM</source>
+        <translation>AUX SYSTEM</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2961"/>
+        <source>BRAKING SYSTEM</source>
+        <translation>BRAKING SYSTEM</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="2993"/>
+        <source>HIGH VOLTAGE CIRCUIT</source>
+        <translation>HIGH VOLTAGE CIRCUIT</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3121"/>
+        <source>hin</source>
+        <translation>hin</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3126"/>
+        <source>eng</source>
+        <translation>eng</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3153"/>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3201"/>
+        <location filename="../form/mainwindow.ui" line="3226"/>
+        <location filename="../form/mainwindow.ui" line="3251"/>
+        <location filename="../form/mainwindow.ui" line="3276"/>
+        <location filename="../form/mainwindow.ui" line="3301"/>
+        <location filename="../form/mainwindow.ui" line="3326"/>
+        <location filename="../form/mainwindow.ui" line="3351"/>
+        <location filename="../form/mainwindow.ui" line="3376"/>
+        <location filename="../form/mainwindow.ui" line="3401"/>
+        <location filename="../form/mainwindow.ui" line="3426"/>
+        <location filename="../form/mainwindow.ui" line="3451"/>
+        <location filename="../form/mainwindow.ui" line="3476"/>
+        <location filename="../form/mainwindow.ui" line="3501"/>
+        <location filename="../form/mainwindow.ui" line="3526"/>
+        <location filename="../form/mainwindow.ui" line="3551"/>
+        <location filename="../form/mainwindow.ui" line="3576"/>
+        <location filename="../form/mainwindow.ui" line="3602"/>
+        <location filename="../form/mainwindow.ui" line="3628"/>
+        <location filename="../form/mainwindow.ui" line="3653"/>
+        <location filename="../form/mainwindow.ui" line="3678"/>
+        <location filename="../form/mainwindow.ui" line="3703"/>
+        <source>RadioButton</source>
+        <translation>RadioButton</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3712"/>
+        <location filename="../form/mainwindow.ui" line="7234"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3744"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Date/Time&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Date/Time&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3748"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Error&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Error&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3752"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Message&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Message&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3756"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Exception&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Exception&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3760"/>
+        <location filename="../form/mainwindow.ui" line="4744"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stacktrace&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stacktrace&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3764"/>
+        <location filename="../form/mainwindow.ui" line="4728"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;DDU Configure&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;DDU Configure&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3790"/>
+        <source>VCU</source>
+        <translation>VCU</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3795"/>
+        <source>SR</source>
+        <translation>SR</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3800"/>
+        <location filename="../form/mainwindow.ui" line="4724"/>
+        <location filename="../form/mainwindow.ui" line="4749"/>
+        <source>BUR</source>
+        <translation>BUR</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3828"/>
+        <location filename="../form/mainwindow.ui" line="4062"/>
+        <location filename="../form/mainwindow.ui" line="4299"/>
+        <source>Company10</source>
+        <translation>Company10</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3845"/>
+        <location filename="../form/mainwindow.ui" line="4079"/>
+        <location filename="../form/mainwindow.ui" line="4316"/>
+        <source>CG</source>
+        <translation>CG</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3862"/>
+        <location filename="../form/mainwindow.ui" line="4096"/>
+        <location filename="../form/mainwindow.ui" line="4333"/>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3879"/>
+        <location filename="../form/mainwindow.ui" line="4113"/>
+        <location filename="../form/mainwindow.ui" line="4350"/>
+        <source>BHEL</source>
+        <translation>BHEL</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3896"/>
+        <location filename="../form/mainwindow.ui" line="4130"/>
+        <location filename="../form/mainwindow.ui" line="4367"/>
+        <source>MOX</source>
+        <translation>MOX</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3913"/>
+        <location filename="../form/mainwindow.ui" line="4147"/>
+        <location filename="../form/mainwindow.ui" line="4384"/>
+        <source>ZEL</source>
+        <translation>ZEL</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3930"/>
+        <location filename="../form/mainwindow.ui" line="4164"/>
+        <location filename="../form/mainwindow.ui" line="4479"/>
+        <source>BT</source>
+        <translation>BT</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3947"/>
+        <source>C-DAC</source>
+        <translation>C-DAC</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3964"/>
+        <location filename="../form/mainwindow.ui" line="4198"/>
+        <location filename="../form/mainwindow.ui" line="4401"/>
+        <source>Company9</source>
+        <translation>Company9</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3981"/>
+        <location filename="../form/mainwindow.ui" line="4215"/>
+        <location filename="../form/mainwindow.ui" line="4418"/>
+        <source>Company7</source>
+        <translation>Company7</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="3998"/>
+        <location filename="../form/mainwindow.ui" line="4232"/>
+        <location filename="../form/mainwindow.ui" line="4435"/>
+        <source>Company8</source>
+        <translation>Company8</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4016"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;VCU Manufacture&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;VCU Manufacture&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4025"/>
+        <location filename="../form/mainwindow.ui" line="4259"/>
+        <location filename="../form/mainwindow.ui" line="4462"/>
+        <location filename="../form/mainwindow.ui" line="4602"/>
+        <location filename="../form/mainwindow.ui" line="5255"/>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4181"/>
+        <location filename="../form/mainwindow.ui" line="4496"/>
+        <source>Company6</source>
+        <translation>Company6</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4250"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SR Manufacture&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SR Manufacture&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4276"/>
+        <location filename="../form/mainwindow.ui" line="4513"/>
+        <source>PR</source>
+        <translation>PR</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4453"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;BUR Manufacture&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;BUR Manufacture&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4519"/>
+        <source>CAB</source>
+        <translation>CAB</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4541"/>
+        <source>Cab1</source>
+        <translation>Cab1</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4558"/>
+        <source>Cab2</source>
+        <translation>Cab2</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4575"/>
+        <source>No Cab</source>
+        <translation>No Cab</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4593"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cab Selection&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cab Selection&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4611"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;DDU Screen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;DDU Screen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4628"/>
+        <source>RMS With Pixy</source>
+        <translation>RMS With Pixy</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4645"/>
+        <source>DDU</source>
+        <translation>DDU</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4662"/>
+        <source>RMS Without Pixy</source>
+        <translation>RMS Without Pixy</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4671"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;MVB Selection&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;MVB Selection&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4688"/>
+        <source>EMD</source>
+        <translation>EMD</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4705"/>
+        <source>ESD</source>
+        <translation>ESD</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4763"/>
+        <location filename="../form/mainwindow.ui" line="4808"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SOFTWARE UPDATE&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SOFTWARE UPDATE&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4772"/>
+        <source>File Transfer</source>
+        <translation>File Transfer</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4781"/>
+        <source>Pendrive</source>
+        <translation>Pendrive</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4790"/>
+        <source>Software Update</source>
+        <translation>Software Update</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4817"/>
+        <source>SD Card Check</source>
+        <translation>SD Card Check</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4857"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4874"/>
+        <source>IPRIM</source>
+        <translation>IPRIM</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4888"/>
+        <location filename="../form/mainwindow.ui" line="6485"/>
+        <source>PANTO</source>
+        <translation>PANTO</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4894"/>
+        <location filename="../form/mainwindow.ui" line="6501"/>
+        <source>VCB</source>
+        <translation>VCB</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4901"/>
+        <location filename="../form/mainwindow.ui" line="6947"/>
+        <source>LOCO</source>
+        <translation>LOCO</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4908"/>
+        <location filename="../form/mainwindow.ui" line="6954"/>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4922"/>
+        <location filename="../form/mainwindow.ui" line="6708"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4931"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4940"/>
+        <location filename="../form/mainwindow.ui" line="7229"/>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4949"/>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4958"/>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4967"/>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4976"/>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4985"/>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="4994"/>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5003"/>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5012"/>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5021"/>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5030"/>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5039"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5048"/>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5057"/>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5066"/>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5075"/>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5084"/>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5093"/>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5102"/>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5111"/>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5138"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5147"/>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5156"/>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5165"/>
+        <location filename="../form/mainwindow.ui" line="7249"/>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5228"/>
+        <location filename="../form/mainwindow.ui" line="7214"/>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5237"/>
+        <location filename="../form/mainwindow.ui" line="7219"/>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5246"/>
+        <location filename="../form/mainwindow.ui" line="7224"/>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5272"/>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5281"/>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5290"/>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5306"/>
+        <source>@</source>
+        <translation>@</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5315"/>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5324"/>
+        <source>!</source>
+        <translation>!</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5333"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5357"/>
+        <source>EMG</source>
+        <translation>EMG</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5374"/>
+        <location filename="../form/mainwindow.ui" line="5520"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5382"/>
+        <location filename="../form/mainwindow.ui" line="5397"/>
+        <location filename="../form/mainwindow.ui" line="5405"/>
+        <location filename="../form/mainwindow.ui" line="5427"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;0.0mA&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;0.0mA&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5389"/>
+        <location filename="../form/mainwindow.ui" line="5535"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l1&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l1&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5412"/>
+        <location filename="../form/mainwindow.ui" line="5558"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l3&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l3&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5419"/>
+        <location filename="../form/mainwindow.ui" line="5565"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l4&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l4&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5440"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;?&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;?&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5447"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;STS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;STS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5454"/>
+        <location filename="../form/mainwindow.ui" line="5600"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O1&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O1&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5461"/>
+        <location filename="../form/mainwindow.ui" line="5607"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5468"/>
+        <location filename="../form/mainwindow.ui" line="5614"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O3&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O3&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5475"/>
+        <location filename="../form/mainwindow.ui" line="5621"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O4&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O4&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5483"/>
+        <location filename="../form/mainwindow.ui" line="5491"/>
+        <location filename="../form/mainwindow.ui" line="5499"/>
+        <location filename="../form/mainwindow.ui" line="5507"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;0.0V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;0.0V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5528"/>
+        <location filename="../form/mainwindow.ui" line="5543"/>
+        <location filename="../form/mainwindow.ui" line="5551"/>
+        <location filename="../form/mainwindow.ui" line="5573"/>
+        <location filename="../form/mainwindow.ui" line="5629"/>
+        <location filename="../form/mainwindow.ui" line="5637"/>
+        <location filename="../form/mainwindow.ui" line="5645"/>
+        <location filename="../form/mainwindow.ui" line="5653"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;????&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;????&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5666"/>
+        <location filename="../form/mainwindow.ui" line="5710"/>
+        <location filename="../form/mainwindow.ui" line="5908"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;LifeSign&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;LifeSign&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5689"/>
+        <location filename="../form/mainwindow.ui" line="5733"/>
+        <location filename="../form/mainwindow.ui" line="5937"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Active&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Active&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5749"/>
+        <source>Source A</source>
+        <translation>Source A</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5756"/>
+        <source>Source B</source>
+        <translation>Source B</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5768"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Output&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Output&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5775"/>
+        <location filename="../form/mainwindow.ui" line="5795"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Signals&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Signals&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5788"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Input&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Input&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5980"/>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5989"/>
+        <source>cancel </source>
+        <translation>cancel </translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="5998"/>
+        <source>Rewrite</source>
+        <translation>Rewrite</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6007"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;FILTER SIGNAL NAME&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;FILTER SIGNAL NAME&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6031"/>
+        <source>Driver Advice</source>
+        <translation>Driver Advice</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6070"/>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6139"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;right&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;right&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6154"/>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6272"/>
+        <source>PRIMARY</source>
+        <translation>PRIMARY</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6279"/>
+        <source>O/C</source>
+        <translation>O/C</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6294"/>
+        <location filename="../form/mainwindow.ui" line="6323"/>
+        <location filename="../form/mainwindow.ui" line="6338"/>
+        <source>E/F</source>
+        <translation>E/F</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6316"/>
+        <source>AUXILIARY</source>
+        <translation>AUXILIARY</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6345"/>
+        <source>CONTROL</source>
+        <translation>CONTROL</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6360"/>
+        <source>ALG2 :</source>
+        <translation>ALG2 :</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6367"/>
+        <source>ALG1 :</source>
+        <translation>ALG1 :</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6374"/>
+        <source>SLG2 :</source>
+        <translation>SLG2 :</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6381"/>
+        <source>SLG1 :</source>
+        <translation>SLG1 :</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6388"/>
+        <source>FLG1 :</source>
+        <translation>FLG1 :</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6395"/>
+        <source>FLG2 :</source>
+        <translation>FLG2 :</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6515"/>
+        <source>FREQ     Hz</source>
+        <translation>FREQ     Hz</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6529"/>
+        <source>INPUT   kW</source>
+        <translation>INPUT   kW</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6602"/>
+        <source>TE/BE</source>
+        <translation>TE/BE</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6630"/>
+        <source>kN</source>
+        <translation>kN</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6658"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V&lt;span style=&quot; vertical-align:sub;&quot;&gt;CAT&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V&lt;span style=&quot; vertical-align:sub;&quot;&gt;CAT&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6665"/>
+        <source>kV</source>
+        <translation>kV</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6694"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;I&lt;span style=&quot; vertical-align:sub;&quot;&gt;PRI&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;I&lt;span style=&quot; vertical-align:sub;&quot;&gt;PRI&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6772"/>
+        <source>BATTERY</source>
+        <translation>BATTERY</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6786"/>
+        <source>Volts</source>
+        <translation>Volts</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6809"/>
+        <source>BC</source>
+        <translation>BC</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6831"/>
+        <location filename="../form/mainwindow.ui" line="6867"/>
+        <source>kg/cm2</source>
+        <translation>kg/cm2</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6838"/>
+        <source>BP</source>
+        <translation>BP</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6961"/>
+        <source>PARKING</source>
+        <translation>PARKING</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6968"/>
+        <source>EMERGENCY</source>
+        <translation>EMERGENCY</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6975"/>
+        <source>ANTISPIN</source>
+        <translation>ANTISPIN</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="6982"/>
+        <source>VIGILANCE</source>
+        <translation>VIGILANCE</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="7069"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;FILTER TELEGRAM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;FILTER TELEGRAM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location filename="../form/mainwindow.ui" line="7122"/>
+        <source>ALL</source>
+        <translation>ALL</translation>
+    </message>
+</context>
+<context>
+    <name>QGauge</name>
+    <message>
+        <location filename="../shell/qgauge.cpp" line="7"/>
+        <source>SPEED</source>
+        <translation>SPEED</translation>
+    </message>
+</context>
+</TS>
