@@ -1,0 +1,113 @@
+// One steady-state bus cycle against the emulator pacing its answers at the line rate,
+// and the CPU time of decoding and handing over one cycle without the serial waits.
+
+#include "bus_shared.h"
+#include "lmvf.h"
+#include "mvb_monitor.h"
+#include "mvb_startup.h"
+#include "mvb_thread.h"
+#include "mvbc_emulator.h"
+#include "store_lock.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+MvbcEmulator *emulator = nullptr;
+
+void publishTraffic()
+{
+    for (quint16 port : {3100, 3110, 3200, 3210, 3700, 3710, 3720, 3800, 3810, 3820, 3900, 3950, 4000,
+                         3300, 3400, 3500, 3600, 3550, 3650, 1035, 2510, 2610, 1535, 1010, 1510, 1070,
+                         1570, 1195, 1695, 1295, 1795, 1302, 1800, 1020, 1520, 1000, 1500, 1100, 1600,
+                         1200, 1700, 2650, 2520, 2620, 2500, 2501, 2502, 2503})
+        emulator->publish(port, QVector<quint16>(16, 0x5A5A), 20);
+}
+
+// withPortTable: 0 = the port cycle alone, 1 = also the monitor over the shipped table.
+void BM_BusCycle(benchmark::State &state)
+{
+    if (state.range(0)) {
+        readPortTable(QStringLiteral(DDU_SHIPPED_PORT_TABLE));
+    } else {
+        StoreLock lock;
+        port_buffer_count = 0;
+    }
+    Selected_CAB_Type = 1;
+    Mvb_Thread thread;
+    emulator->setPaced(false);
+    thread.busCycle();   // configures every port: not steady state
+    emulator->setPaced(true);
+    emulator->resetStatistics();
+    for (auto _ : state)
+        thread.busCycle();
+    const MvbcEmulator::Counters c = emulator->counters();
+    const double cycles = static_cast<double>(state.iterations());
+    const double sent = c.bytesReceived / cycles;       // by the display
+    const double received = c.bytesSent / cycles;
+    state.counters["exchanges"] = c.exchanges / cycles;
+    state.counters["bytes_sent"] = sent;
+    state.counters["bytes_received"] = received;
+    state.counters["wire_bound_ms"] = (sent + received) * MvbcEmulator::kByteTimeUs / 1000.0;
+    emulator->setPaced(false);
+}
+BENCHMARK(BM_BusCycle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// Decoding into the store and handing over (lock, derivation, monitor results) of one
+// cycle whose words are already read.
+void BM_DecodeAndHandOver(benchmark::State &state)
+{
+    readPortTable(QStringLiteral(DDU_SHIPPED_PORT_TABLE));
+    lmvf::PortCycle cycle;
+    lmvf_fun->readPorts(cycle);
+    MonitorRequest request;
+    MonitorReadings readings;
+    UNSIGNED16 buffer[kPortWords] = {};
+    {
+        StoreLock lock;
+        takeMonitorRequest(request);
+    }
+    readMonitor(request, readings, buffer);
+    for (auto _ : state) {
+        StoreLock lock;
+        lmvf_fun->decode(cycle);
+        mvbvaria_fun->updatemvbvariables();
+        publishMonitor(request, readings);
+    }
+}
+BENCHMARK(BM_DecodeAndHandOver)->Unit(benchmark::kMicrosecond);
+
+// The decode alone, as a share of the above.
+void BM_DecodeOnly(benchmark::State &state)
+{
+    lmvf::PortCycle cycle;
+    lmvf_fun->readPorts(cycle);
+    for (auto _ : state) {
+        StoreLock lock;
+        lmvf_fun->decode(cycle);
+    }
+}
+BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    MvbcEmulator emu;
+    if (!emu.start())
+        return 1;
+    emulator = &emu;
+    qputenv("DDU_SIU_DEVICE", emu.slavePath().toLocal8Bit());
+    MVB_HW_Enable = mvb_bringUp();
+    if (MVB_HW_Enable != 0)
+        return 1;
+    Max_Freshness = 10000;
+    publishTraffic();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
