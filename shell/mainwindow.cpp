@@ -20,6 +20,7 @@ MainWindow::MainWindow(QWidget *parent)
     form_load();
     statusLabel = new QLabel(this);
     statusLabel->hide();
+    img_load();
     DDU_Language_Select = 0;
     ui->lang_icon->hide();
     Read_Port_Data_BUFFER();

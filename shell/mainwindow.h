@@ -66,6 +66,45 @@ private:
     // Kept so that the window stops the bus thread before its widgets go.
     Mvb_Thread *mvbThread = nullptr;
     std::function<QDateTime()> wallClock = &QDateTime::currentDateTime;
+
+    // Running screens (home_*.cpp).
+public slots:
+    void img_load();
+    void home_label_settext();
+    void home_subsys();
+    void ddu_home_subsys();
+    void ddu_img_load();
+    void ddu_load();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // One step of the tick: both home layouts, whichever screen is shown.
+    void updateHomeScreens();
+    void updatePantographAndBreaker();
+    void updateLineVoltage();
+    void updatePrimaryCurrent();
+    void updateBattery();
+    void updateMainReservoir();
+    void updateBrakePipe();
+    void updateLineFrequency();
+    void updateInputPower();
+    void updateNodeNumbers();
+    void updateEfforts();
+    void updateLamps();
+    void updateFaultIndicators();
+    void updateSpeedAndBrakes();
+    void updateConverters();
+    void updateDirections();
+    void updateLocomotivePictures();
+    void updateCab();
+    void updateFooterClock();
+    void updateIdentity();
+    // Last drawn state of the brake pipe and efforts: false while "--" is shown.
+    bool bpFresh = false;
+    bool effortWFresh = false;
+    bool effortXFresh = false;
 };
 
 #endif // MAINWINDOW_H

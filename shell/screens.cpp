@@ -96,6 +96,7 @@ void MainWindow::home_key_default()
 // The full-screen layout covers the whole window below the header bar.
 void MainWindow::showFullScreenHome()
 {
+    ddu_load();
     key_press_count = 0;
     we_are_in_home = 1;
     ui->home->setStyleSheet(key_menu_border_select_Style);

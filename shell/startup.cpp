@@ -20,7 +20,9 @@ void MainWindow::form_load()
     move(frame.topLeft());
     ui->logo->hide();
 
+    home_label_settext();
     home_key_default();
+    home_subsys();
     grpbox_setvisible();
 
     // The second locomotive's widgets show only while one is coupled.

@@ -21,6 +21,7 @@ void MainWindow::guiupdate_fun()
     expireBrightnessPopup();
     updateClocks();
     lockMaintenanceWhenIdle();
+    updateHomeScreens();
     updateMaintenancePage();
 }
 

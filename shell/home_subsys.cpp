@@ -1,0 +1,100 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "home_style.h"
+#include "mainwindow_globals.h"
+#include "mvbvar_ext.h"
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr int kSubSystems = 20;
+
+// Cell background by sub-system state: in service, switched off, priority-1 fault,
+// priority-2 fault, no bus data. The two grids differ only in the priority-2 yellow.
+const char *const kRmsBackgrounds[] = {"#005006", "#000000", "#540404", "#666600", "#3f3f3f"};
+const char *const kDduBackgrounds[] = {"#005006", "#000000", "#540404", "#e6e600", "#3f3f3f"};
+
+QTableWidgetItem *subsystemItem(const QString &text, int points, const char *textColour)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFont(QFont(QStringLiteral("Tahoma"), points));
+    item->setForeground(QBrush(QColor(QLatin1String(textColour))));
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    return item;
+}
+
+void setBackground(QTableWidgetItem *item, const char *const (&colours)[5], int state)
+{
+    if (state >= 0 && state <= 4)
+        item->setBackground(QBrush(QColor(QLatin1String(colours[state]))));
+}
+
+} // namespace
+
+// GUI thread. The classic grid: 4 x 5 cells of the own locomotive, rebuilt in full.
+void MainWindow::home_subsys()
+{
+    QTableWidget *table = ui->homesub_table;
+    table->setGeometry(335, 583, 353, 180);
+    table->setRowCount(4);
+    table->setColumnCount(5);
+    for (int column = 0; column < 4; ++column)
+        table->setColumnWidth(column, 70);
+    table->horizontalHeader()->setStretchLastSection(true);
+    for (int row = 0; row < 4; ++row)
+        table->setRowHeight(row, 45);
+    table->setFocusPolicy(Qt::NoFocus);
+    home::setSheet(table, QStringLiteral("background-color: rgb(0,0,0);border: rgb(86,86,86);gridline-color: rgb(86,86,86);"));
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    policy.setHorizontalStretch(0);
+    policy.setVerticalStretch(0);
+    policy.setHeightForWidth(table->sizePolicy().hasHeightForWidth());
+    table->setSizePolicy(policy);
+    table->setLayoutDirection(Qt::LeftToRight);
+    table->setAutoFillBackground(false);
+    table->setMidLineWidth(0);
+    table->setWordWrap(true);
+    table->horizontalHeader()->setVisible(false);
+    table->verticalHeader()->setVisible(false);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    for (int n = 1; n <= kSubSystems; ++n) {
+        const QString text = n == kSubSystems ? QStringLiteral("ALL")
+                                              : QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        QTableWidgetItem *item = subsystemItem(text, 17, "#000000");
+        table->setItem((n - 1) / 5, (n - 1) % 5, item);
+        const int state = MVB_DDU_LOCO_SUB_System[n - 1];
+        // A switched-off sub-system reads grey on black.
+        if (state == 1)
+            item->setForeground(QBrush(QColor(QStringLiteral("#595959"))));
+        setBackground(item, kRmsBackgrounds, state);
+    }
+}
+
+// GUI thread. The full-screen grid: 2 x 10 cells of the locomotive chosen by loco_subsys.
+void MainWindow::ddu_home_subsys()
+{
+    QTableWidget *table = ui->ddu_subsys_table;
+    table->setGeometry(2, 2, 540, 110);
+    ui->frame_subsys->setGeometry(2, 2, 536, 106);
+    ui->frame_subsys->raise();
+    for (int column = 0; column < 9; ++column)
+        table->setColumnWidth(column, 54);
+    table->setColumnWidth(9, 50);
+    table->setRowHeight(0, 55);
+    table->setRowHeight(1, 51);
+
+    const int *states = loco_subsys == 1   ? MVB_DDU_LOCO_SUB_System
+                        : loco_subsys == 2 ? MVB_DDU_LOCO2_SUB_System
+                                           : nullptr;
+    for (int n = 1; n <= kSubSystems; ++n) {
+        const QString text = QStringLiteral("SS%1").arg(n, 2, 10, QLatin1Char('0'));
+        QTableWidgetItem *item = subsystemItem(text, 16, "#a3a3a3");
+        table->setItem((n - 1) / 10, (n - 1) % 10, item);
+        if (states)
+            setBackground(item, kDduBackgrounds, states[n - 1]);
+    }
+}

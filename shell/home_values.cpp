@@ -1,0 +1,385 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "home_globals.h"
+#include "home_style.h"
+#include "lmvf_ext.h"
+#include "mvbvar_ext.h"
+#include "shell_globals.h"
+
+#include <algorithm>
+
+using home::dduLabelStyle;
+using home::isStale;
+using home::setSheet;
+
+namespace {
+
+const QString kStaleLcdStyle = QStringLiteral("color: #595959;");
+const QString kStaleLabelStyle = dduLabelStyle(QStringLiteral("#595959"), 40);
+const QString kStaleText = QStringLiteral("--");
+
+const QString kGreen = QStringLiteral("rgb(0,120,8)");
+const QString kOrange = QStringLiteral("rgb(170,79,6)");
+const QString kRed = QStringLiteral("rgb(135, 5, 5)");
+
+// Full scale of the primary-current meter in A; its zero is at y 521, one pixel per A.
+constexpr int kPrimaryCurrentMax = 300;
+
+// How the value texts are placed: by their length, a point counting for the class of
+// three characters.
+enum LengthClass { OneChar, TwoChars, ThreeWithPoint, ThreeWithoutPoint, FourChars, FiveChars, Other };
+
+LengthClass lengthClass(const QString &text)
+{
+    switch (text.size()) {
+    case 1: return OneChar;
+    case 2: return TwoChars;
+    case 3: return text.contains(QLatin1Char('.')) ? ThreeWithPoint : ThreeWithoutPoint;
+    case 4: return FourChars;
+    case 5: return FiveChars;
+    default: return Other;
+    }
+}
+
+void showStale(QLCDNumber *lcd, QLabel *label)
+{
+    lcd->display(kStaleText);
+    setSheet(lcd, kStaleLcdStyle);
+    label->setText(kStaleText);
+    setSheet(label, kStaleLabelStyle);
+}
+
+// One effort (demanded W or actual X) on both layouts.
+struct EffortView {
+    QLCDNumber *Ui_MainWindow::*lcd;
+    QLabel *Ui_MainWindow::*label;
+    QLabel *Ui_MainWindow::*rmsArrow;
+    QLabel *Ui_MainWindow::*dduArrow;
+    int rmsArrowX;
+    int dduArrowX;
+    QRect staleLcd;
+    QRect staleLabel;
+    // By LengthClass, one character to four.
+    QRect lcdByLength[5];
+    QRect labelByLength[5];
+    const char *colour;
+};
+
+const EffortView kEffortW = {
+    &Ui_MainWindow::lcdtebe_w, &Ui_MainWindow::lddu_tebeW_val,
+    &Ui_MainWindow::tebe_w_arrow, &Ui_MainWindow::lddu_tebe_green_arrowimg, 639, 11,
+    QRect(635, 495, 71, 41), QRect(32, 545, 71, 31),
+    {QRect(625, 495, 71, 41), QRect(635, 495, 71, 41), QRect(635, 495, 71, 41),
+     QRect(645, 495, 71, 41), QRect(630, 495, 85, 41)},
+    {QRect(32, 548, 71, 31), QRect(32, 548, 71, 31), QRect(30, 548, 71, 31),
+     QRect(20, 548, 71, 31), QRect(15, 548, 71, 31)},
+    "rgb(0, 120, 8)",
+};
+
+const EffortView kEffortX = {
+    &Ui_MainWindow::lcdtebe_x, &Ui_MainWindow::lddu_tebeX_val,
+    &Ui_MainWindow::tebe_x_arrow, &Ui_MainWindow::lddu_tebe_orng_arrowimg, 785, 163,
+    QRect(722, 495, 71, 41), QRect(130, 545, 71, 31),
+    {QRect(712, 495, 71, 41), QRect(722, 495, 71, 41), QRect(725, 495, 69, 41),
+     QRect(735, 495, 69, 41), QRect(720, 495, 85, 41)},
+    {QRect(140, 548, 71, 31), QRect(130, 548, 71, 31), QRect(123, 548, 71, 31),
+     QRect(123, 548, 71, 31), QRect(122, 548, 71, 31)},
+    "rgb(170, 79, 6)",
+};
+
+// Draws one effort; `fresh` remembers whether the last tick drew a value rather than "--",
+// so that a value is drawn again when its text turns fresh, even when it did not change.
+void drawEffort(Ui_MainWindow *ui, const EffortView &view, int value, const QString &text,
+                int &copy, bool &fresh)
+{
+    QLCDNumber *lcd = ui->*view.lcd;
+    QLabel *label = ui->*view.label;
+    if (isStale(text)) {
+        showStale(lcd, label);
+        lcd->setGeometry(view.staleLcd);
+        label->setGeometry(view.staleLabel);
+        fresh = false;
+        return;
+    }
+    if (fresh && value == copy)
+        return;
+    // Traction upwards, braking downwards, 4 kN per pixel.
+    QWidget *rmsArrow = ui->*view.rmsArrow;
+    QWidget *dduArrow = ui->*view.dduArrow;
+    rmsArrow->setGeometry(view.rmsArrowX, 332 - value / 4, 16, 16);
+    dduArrow->setGeometry(view.dduArrowX, 371 - value / 4, 16, 16);
+    lcd->setDigitCount(3);
+    const LengthClass length = lengthClass(text);
+    if (length == FourChars)
+        lcd->setDigitCount(4);
+    if (length <= FourChars) {
+        lcd->setGeometry(view.lcdByLength[length]);
+        label->setGeometry(view.labelByLength[length]);
+    }
+    const QString colour = QLatin1String(view.colour);
+    setSheet(lcd, QStringLiteral("color: %1;").arg(colour));
+    lcd->display(text);
+    label->setText(text);
+    setSheet(label, dduLabelStyle(colour, 26));
+    copy = value;
+    fresh = true;
+}
+
+} // namespace
+
+// GUI thread, inside the tick (store lock held). Both layouts are drawn whatever screen
+// is shown, so that either one shows current values the moment it opens.
+void MainWindow::updateHomeScreens()
+{
+    if (screen_toggle == 0)
+        home_subsys();
+    else if (screen_toggle == 1)
+        ddu_home_subsys();
+
+    updatePantographAndBreaker();
+    updateLineVoltage();
+    updatePrimaryCurrent();
+    updateBattery();
+    updateMainReservoir();
+    updateBrakePipe();
+    updateLineFrequency();
+    updateInputPower();
+    updateNodeNumbers();
+    updateEfforts();
+    updateLamps();
+    updateFaultIndicators();
+    updateSpeedAndBrakes();
+    updateConverters();
+    updateDirections();
+    updateLocomotivePictures();
+    updateCab();
+    updateFooterClock();
+    updateIdentity();
+}
+
+void MainWindow::updateLineVoltage()
+{
+    if (isStale(MVB_DDU_UPRIM_String)) {
+        showStale(ui->uprim_val, ui->lddu_vcat_val);
+        ui->uprim_val->setGeometry(6, 215, 75, 71);
+        return;
+    }
+    const int kv = MVB_DDU_UPRIM;
+    // Zero kV at y 521, 10 pixels per kV upwards.
+    ui->lddu_vcat_arrowimg->setGeometry(300, 521 - 10 * kv, 16, 16);
+    ui->uprim_val->display(QString::number(kv));
+    ui->lddu_vcat_val->setText(MVB_DDU_UPRIM_String);
+    if (kv <= 9)
+        ui->uprim_val->setGeometry(-10, 220, 70, 60);
+    else if (kv <= 99)
+        ui->uprim_val->setGeometry(5, 220, 67, 60);
+    setSheet(ui->uprim_val, QStringLiteral("color: %1;").arg(kOrange));
+    setSheet(ui->lddu_vcat_val, dduLabelStyle(kOrange, 26));
+}
+
+// A current beyond the meter's range is still shown, in the widest placing, with the
+// arrow held at the end of the scale: the driver must see an overload, not an old figure.
+void MainWindow::updatePrimaryCurrent()
+{
+    if (isStale(MVB_DDU_IPRIM_String)) {
+        showStale(ui->iprim_val, ui->lddu_ipri_val);
+        ui->iprim_val->setGeometry(60, 220, 110, 60);
+        return;
+    }
+    const int amps = MVB_DDU_IPRIM;
+    const QString &text = MVB_DDU_IPRIM_String;
+    ui->lddu_ipri_arrowimg->setGeometry(451, 521 - std::clamp(amps, 0, kPrimaryCurrentMax), 16, 16);
+    ui->lddu_ipri_val->setText(text);
+    if (amps >= 0 && amps <= 9) {
+        // Below 10 A the RMS display keeps one decimal, e.g. 5.2 of the text 5.25.
+        if (text.size() == 1) {
+            ui->iprim_val->display(text);
+            ui->iprim_val->setGeometry(48, 220, 102, 60);
+        } else {
+            ui->iprim_val->display(text.left(3));
+            ui->iprim_val->setGeometry(65, 220, 100, 60);
+        }
+    } else {
+        ui->iprim_val->display(QString::number(amps));
+        if (amps >= 10 && amps <= 99)
+            ui->iprim_val->setGeometry(63, 220, 100, 61);
+        else
+            ui->iprim_val->setGeometry(80, 220, 95, 61);
+    }
+    setSheet(ui->iprim_val, QStringLiteral("color: %1;").arg(kGreen));
+    setSheet(ui->lddu_ipri_val, dduLabelStyle(kGreen, 26));
+}
+
+void MainWindow::updateBattery()
+{
+    const QString &text = MVB_DDU_Battery_String;
+    if (isStale(text)) {
+        showStale(ui->vbat, ui->lddu_battery_val);
+        ui->vbat->setGeometry(10, 350, 121, 71);
+        ui->lddu_battery_val->setGeometry(52, 29, 91, 51);
+        return;
+    }
+    const int volts = MVB_DDU_Battery;
+    const QString colour = volts <= 85 ? kRed : volts <= 92 ? kOrange : kGreen;
+    setSheet(ui->vbat, QStringLiteral("font: 60pt Ubuntu;color: %1;").arg(colour));
+    setSheet(ui->lddu_battery_val, dduLabelStyle(colour, 40));
+
+    static const int kVbatX[] = {-10, 10, 10, 20, 32};
+    static const int kLabelX[] = {54, 42, 36, 30, 22, 10};
+    ui->vbat->setDigitCount(3);
+    const LengthClass length = lengthClass(text);
+    if (length <= FourChars) {
+        ui->vbat->setGeometry(kVbatX[length], 346, 121, 71);
+        ui->lddu_battery_val->setGeometry(kLabelX[length], 32, 91, 51);
+    } else if (length == FiveChars) {
+        ui->vbat->setDigitCount(4);
+        ui->vbat->setGeometry(7, 346, 151, 71);
+        ui->lddu_battery_val->setGeometry(kLabelX[length], 32, 112, 51);
+    }
+    ui->vbat->display(text);
+    ui->lddu_battery_val->setText(text);
+}
+
+void MainWindow::updateMainReservoir()
+{
+    const int state = MVB_DDU_MR;
+    if (state == MVB_DDU_MR_old)
+        return;
+    MVB_DDU_MR_old = state;
+    const QString dduTail = QStringLiteral("font: 75 40pt Sans;background-color: rgba(0,0,0,0);");
+    if (state == 0 || state == 1) {
+        // 1: the pressure switch reports below 6.4 kg/cm2.
+        const QString colour = state == 1 ? QStringLiteral("rgb(135, 5, 5)") : QStringLiteral("rgb(0, 120, 8)");
+        const QString sign = state == 1 ? QStringLiteral("<") : QStringLiteral(">");
+        ui->mr_sign->setText(sign);
+        setSheet(ui->mr_sign, QStringLiteral("font:40pt Ubuntu;color: %1;").arg(colour));
+        ui->mr_val->display(QStringLiteral("6.4"));
+        setSheet(ui->mr_val, QStringLiteral("font: 60pt Ubuntu;color: %1;").arg(colour));
+        ui->lddu_mr_val->setText(sign + QStringLiteral(" 6.4"));
+        ui->lddu_mr_val->setGeometry(13, 32, 141, 51);
+        setSheet(ui->lddu_mr_val, dduTail + QStringLiteral("color: %1;").arg(colour));
+    } else if (state == 2) {
+        ui->mr_sign->setText(QString());
+        ui->mr_val->display(kStaleText);
+        setSheet(ui->mr_val, kStaleLcdStyle);
+        ui->lddu_mr_val->setText(kStaleText);
+        ui->lddu_mr_val->setGeometry(55, 29, 91, 51);
+        setSheet(ui->lddu_mr_val, dduTail + QStringLiteral("color: #595959;"));
+    }
+}
+
+void MainWindow::updateBrakePipe()
+{
+    const QString dduTail = QStringLiteral("font: 75 40pt Sans;background-color: rgba(0,0,0,0);");
+    const QString &text = MVB_DDU_BP_Pressure_String;
+    if (isStale(text)) {
+        ui->bp_val->display(kStaleText);
+        setSheet(ui->bp_val, kStaleLcdStyle);
+        ui->lddu_bp_val->setText(kStaleText);
+        ui->lddu_bp_val->setGeometry(55, 29, 91, 51);
+        setSheet(ui->lddu_bp_val, dduTail + QStringLiteral("color: #595959;"));
+        bpFresh = false;
+        return;
+    }
+    const double pressure = MVB_DDU_BP_Demand;
+    if (bpFresh && pressure == MVB_DDU_BP_Demand_old)
+        return;
+    if (pressure >= 0) {
+        // Below 3.8 kg/cm2 the train brake is applied.
+        const QString colour = pressure > 3.8 ? QStringLiteral("rgb(0, 120, 8)") : QStringLiteral("rgb(135, 5, 5)");
+        setSheet(ui->bp_val, QStringLiteral("color: %1;").arg(colour));
+        ui->bp_val->setGeometry(pressure == 0 ? 899 : 900, 220, 81, 61);
+        ui->lddu_bp_val->setGeometry(38, 32, 91, 51);
+        setSheet(ui->lddu_bp_val, dduTail + QStringLiteral("color: %1;").arg(colour));
+    }
+    ui->bp_val->display(text);
+    ui->lddu_bp_val->setText(text);
+    MVB_DDU_BP_Demand_old = pressure;
+    bpFresh = true;
+}
+
+void MainWindow::updateLineFrequency()
+{
+    const QString &text = MVB_DDU_Line_Frequency_INT_String;
+    if (isStale(text)) {
+        showStale(ui->freq_val, ui->lddu_freq_val);
+        ui->freq_val->setGeometry(275, 595, 55, 61);
+        ui->lddu_freq_val->setGeometry(45, 80, 81, 21);
+        return;
+    }
+    ui->freq_val->display(text);
+    setSheet(ui->freq_val, QStringLiteral("color: %1;").arg(kOrange));
+    ui->lddu_freq_val->setText(text);
+    setSheet(ui->lddu_freq_val, dduLabelStyle(kGreen, 22));
+    if (text.size() == 1) {
+        ui->freq_val->setGeometry(265, 595, 55, 61);
+        ui->lddu_freq_val->setGeometry(53, 84, 51, 21);
+    } else if (text.size() == 2) {
+        ui->freq_val->setGeometry(275, 595, 55, 61);
+        ui->lddu_freq_val->setGeometry(45, 84, 51, 21);
+    }
+}
+
+void MainWindow::updateInputPower()
+{
+    if (isStale(MVB_DDU_Input_Power_String)) {
+        showStale(ui->power_val, ui->lddu_input_val);
+        ui->power_val->setGeometry(145, 595, 105, 61);
+        ui->lddu_input_val->setGeometry(45, 29, 81, 21);
+        return;
+    }
+    const int kw = MVB_DDU_Input_Power;
+    const QString text = QString::number(kw);
+    ui->power_val->display(text);
+    ui->lddu_input_val->setText(text);
+    setSheet(ui->power_val, QStringLiteral("color: %1;").arg(kGreen));
+    setSheet(ui->lddu_input_val, dduLabelStyle(kGreen, 22));
+
+    struct Band { int upTo; QRect rms; int dduX; };
+    static const Band kBands[] = {
+        {-1, QRect(175, 595, 88, 61), 53},
+        {9, QRect(132, 595, 105, 61), 53},
+        {99, QRect(145, 595, 105, 61), 46},
+        {999, QRect(155, 595, 105, 61), 40},
+        {9999, QRect(167, 595, 105, 61), 40},
+    };
+    for (const Band &band : kBands) {
+        if (kw <= band.upTo) {
+            ui->power_val->setGeometry(band.rms);
+            ui->lddu_input_val->setGeometry(band.dduX, 29, 51, 21);
+            return;
+        }
+    }
+}
+
+// Shown as the store gives them, "????" included: the maintainer reads the marker itself.
+void MainWindow::updateNodeNumbers()
+{
+    ui->flg1val->setText(MVB_DDU_FLG1_Node_String);
+    ui->lddu_flg1_val->setText(MVB_DDU_FLG1_Node_String);
+    ui->flg2val->setText(MVB_DDU_FLG2_Node_String);
+    ui->lddu_flg2_val->setText(MVB_DDU_FLG2_Node_String);
+    ui->slg1val->setText(MVB_DDU_SLG1_Node_String);
+    ui->lddu_slg1_val->setText(MVB_DDU_SLG1_Node_String);
+    ui->slg2val->setText(MVB_DDU_SLG2_Node_String);
+    ui->lddu_slg2_val->setText(MVB_DDU_SLG2_Node_String);
+    if (multiOpMode_slave1_active == 0) {
+        ui->nodeslv->hide();
+        ui->slvnodeval->hide();
+    } else {
+        ui->nodeslv->show();
+        ui->slvnodeval->show();
+        ui->slvnodeval->setText(MVB_DDU_SLV_Node_String);
+    }
+    ui->lddu_alg1_val->setText(MVB_DDU_ALG1_Node_String);
+    ui->lddu_alg2_val->setText(MVB_DDU_ALG2_Node_String);
+}
+
+void MainWindow::updateEfforts()
+{
+    drawEffort(ui, kEffortW, MVB_DDU_BE_Demand, MVB_DDU_BE_Demand_String, MVB_DDU_BE_Demand_old,
+               effortWFresh);
+    drawEffort(ui, kEffortX, MVB_DDU_BE_Actual, MVB_DDU_BE_Actual_String, MVB_DDU_BE_Actual_old,
+               effortXFresh);
+}
