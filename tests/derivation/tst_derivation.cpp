@@ -120,6 +120,8 @@ private slots:
     void status() { runCase(); }
     void lifeSign_data();
     void lifeSign();
+    void lifeSignPerUnit_data();
+    void lifeSignPerUnit();
     void translatedWords();
     void checkNegativeValue_data();
     void checkNegativeValue();
@@ -836,6 +838,34 @@ void DerivationTest::lifeSign()
     QCOMPARE(last, result);
     QCOMPARE(Lifesign_Tollerance[3], count);
     QCOMPARE(Lifesign_Tollerance[4], 0u);
+}
+
+void DerivationTest::lifeSignPerUnit_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("FLG1") << "FLG1_10_XMVBLifeSig" << "MVB_DDU_FLG1_Lifesign";
+    QTest::newRow("FLG2") << "FLG2_10_XMVBLifeSig" << "MVB_DDU_FLG2_Lifesign";
+    QTest::newRow("HBB1") << "HBB1_05_XMVBLifeSig" << "MVB_DDU_HBB1_Lifesign";
+    QTest::newRow("HBB2") << "HBB2_05_XMVBLifeSig" << "MVB_DDU_HBB2_Lifesign";
+    QTest::newRow("STB1") << "STB1_05_XMVBLifeSig" << "MVB_DDU_STB1_Lifesign";
+    QTest::newRow("STB2") << "STB2_05_XMVBLifeSig" << "MVB_DDU_STB2_Lifesign";
+}
+
+// All life signs stand still from the start; in the 1000th pass only one unit moves.
+void DerivationTest::lifeSignPerUnit()
+{
+    QFETCH(QString, raw);
+    QFETCH(QString, result);
+    const QStringList results{"MVB_DDU_FLG1_Lifesign", "MVB_DDU_FLG2_Lifesign", "MVB_DDU_HBB1_Lifesign",
+                              "MVB_DDU_HBB2_Lifesign", "MVB_DDU_STB1_Lifesign", "MVB_DDU_STB2_Lifesign"};
+    fixture::derive(999);
+    for (const QString &name : results)
+        QCOMPARE(fixture::displayValue(name).toInt(), 1);
+    fixture::setValues({{raw, 5}});
+    fixture::derive();
+    for (const QString &name : results)
+        QCOMPARE(fixture::displayValue(name).toInt(), name == result ? 1 : 2);
 }
 
 void DerivationTest::translatedWords()
