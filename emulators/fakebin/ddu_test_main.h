@@ -2,16 +2,16 @@
 #define DDU_TEST_MAIN_H
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
 #include <cstdio>
 
 // Main of a test program. It refuses to run unless DDU_BIN_DIR names an existing folder
-// (the recording fakes), so no test can start the board's real reboot, date or mount;
-// and it points the three serial lines at paths that do not exist unless the test's
-// environment names others, so no test opens a device of the board.
+// (the recording fakes), so no test can start the board's real reboot, date or mount,
+// and unless the environment names the three serial lines, so no test falls back to the
+// board's devices. The settings may be read before main (by globals built from them),
+// so they must come with the environment, as CTest gives them.
 inline bool dduTestEnvironmentReady()
 {
     const QString binDir = qEnvironmentVariable("DDU_BIN_DIR");
@@ -20,8 +20,10 @@ inline bool dduTestEnvironmentReady()
         return false;
     }
     for (const char *line : {"DDU_SIU_DEVICE", "DDU_KEYPAD_DEVICE", "DDU_TOUCH_DEVICE"}) {
-        if (qEnvironmentVariableIsEmpty(line))
-            qputenv(line, QDir::temp().filePath(QStringLiteral("ddu-test-no-device")).toLocal8Bit());
+        if (qEnvironmentVariableIsEmpty(line)) {
+            std::fprintf(stderr, "%s must name the test's stand-in of the serial line\n", line);
+            return false;
+        }
     }
     return true;
 }
