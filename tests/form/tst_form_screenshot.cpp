@@ -6,6 +6,8 @@
 #include "mainwindow.h"
 
 #include <QDir>
+#include <QFontInfo>
+#include <QLabel>
 #include <QStyleFactory>
 
 class FormScreenshotTest : public QObject
@@ -19,6 +21,8 @@ private slots:
     void rmsHome();
     void dduHome_data();
     void dduHome();
+    void sheetFontsResolve_data();
+    void sheetFontsResolve();
 
 private:
     static void addPixelColumns();
@@ -94,6 +98,36 @@ void FormScreenshotTest::dduHome()
     QFETCH(QColor, colour);
     QCOMPARE(m_ddu.size(), QSize(1024, 768));
     QCOMPARE(m_ddu.pixelColor(at), colour);
+}
+
+void FormScreenshotTest::sheetFontsResolve_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Ubuntu") << QStringLiteral("font: 18pt \"Ubuntu\";") << QStringLiteral("DejaVu Sans");
+    QTest::newRow("Sans, weight 75") << QStringLiteral("font: 75 22pt \"Sans\";") << QStringLiteral("DejaVu Sans");
+    QTest::newRow("DejaVu Sans, weight 90") << QStringLiteral("font: 90 16pt \"DejaVu Sans\";")
+                                            << QStringLiteral("DejaVu Sans");
+    QTest::newRow("DejaVu Sans unquoted") << QStringLiteral("font: 75 20pt DejaVu Sans;") << QStringLiteral("DejaVu Sans");
+    QTest::newRow("Serif") << QStringLiteral("font: 75 30pt \"Serif\";") << QStringLiteral("DejaVu Serif");
+    QTest::newRow("Tahoma") << QStringLiteral("font: 16pt \"Tahoma\";") << QStringLiteral("DejaVu Sans");
+    QTest::newRow("Lohit-Devanagari") << QStringLiteral("font: 18pt \"Lohit-Devanagari\";")
+                                      << QStringLiteral("Lohit Devanagari");
+}
+
+// The sheets name the board's families and Qt 4's weight numbers; the display's font
+// configuration must give installed faces of normal thickness, at 1 pt = 1 px.
+void FormScreenshotTest::sheetFontsResolve()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, family);
+    QLabel label(QStringLiteral("MENU"));
+    label.setStyleSheet(sheet);
+    label.ensurePolished();
+    const QFontInfo info(label.font());
+    QCOMPARE(info.family(), family);
+    QVERIFY2(!info.styleName().contains(QLatin1String("Light")), qPrintable(info.styleName()));
+    QCOMPARE(info.pixelSize(), label.font().pointSize());
 }
 
 DDU_TEST_MAIN(FormScreenshotTest)
