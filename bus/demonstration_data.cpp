@@ -1,9 +1,10 @@
 #include "demonstration_data.h"
 
+#include "derive_words.h"
 #include "mvbvar_ext.h"
 #include "store_lock.h"
 
-#include <QCoreApplication>
+#include <cstring>
 
 #include <climits>
 #include <iterator>
@@ -122,6 +123,24 @@ const TextItem kTextItems[] = {
     {&MVB_DDU_Inching_Set_Speed_String, false, {"0.7", nullptr, nullptr, nullptr, nullptr}},
 };
 
+// Translated words come from the store's word table: the bus thread never calls the
+// translator while the GUI thread may be installing a catalogue.
+QString setText(const char *text, bool translated)
+{
+    static const struct {
+        const char *text;
+        StoreWord word;
+    } kWords[] = {{"ON", StoreWord::On}, {"OFF", StoreWord::Off}, {"DOWN", StoreWord::Down}};
+    if (translated) {
+        for (const auto &w : kWords) {
+            if (std::strcmp(w.text, text) == 0)
+                return storeWord(w.word);
+        }
+    }
+    return QString::fromLatin1(text);
+}
+
+// Store lock held.
 void writeSet(int set)
 {
     for (const IntItem &i : kIntItems) {
@@ -134,7 +153,7 @@ void writeSet(int set)
         std::copy(a.value[set], a.value[set] + a.count, a.item);
     for (const TextItem &t : kTextItems) {
         if (const char *text = t.value[set])
-            *t.item = t.translated ? QCoreApplication::translate("QObject", text) : QString::fromLatin1(text);
+            *t.item = setText(text, t.translated);
     }
 }
 
