@@ -18,6 +18,7 @@ MainWindow::MainWindow(QWidget *parent)
     relocatePicturePaths();
     read_DDUlogin_file();
     form_load();
+    serial_init();
     statusLabel = new QLabel(this);
     statusLabel->hide();
     img_load();
@@ -29,6 +30,7 @@ MainWindow::MainWindow(QWidget *parent)
     Selected_VCU_Type = 3;
     if (MVB_SW_Enable == 1)
         MVB_HW_Enable = mvb_bringUp();
+    serial_Find_Data();
     DDU_Config_Setup();
     key_press_count = 0;
     we_are_in_home = 1;

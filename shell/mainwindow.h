@@ -7,9 +7,18 @@
 #include <functional>
 
 class Mvb_Thread;
+class QAbstractButton;
 class QLabel;
+class QSerialPort;
+class QTableWidget;
 class QTranslator;
 class Ui_MainWindow;
+struct ScreenTouchTable;
+struct ScrollList;
+struct StyleResetTable;
+struct TouchGrid;
+struct TouchRow;
+struct TouchRows;
 
 // The one window of the display. Every screen is a box of its form; the screen
 // logic of every subsystem is a method of this class.
@@ -105,6 +114,81 @@ private:
     bool bpFresh = false;
     bool effortWFresh = false;
     bool effortXFresh = false;
+
+    // Operator input (input/*.cpp) ---------------------------------------------------
+public:
+    // Keypad and touch-panel lines (serial_lines.cpp).
+    void serial_init();
+    void serial_check();
+    void serial_Find_Data();
+    void touchscreen_check();
+    void countDownTouchLockout();
+    int Check_Click_Pixel(int x1, int y1, int x2, int y2, int Curr_X, int Curr_Y);
+    // Touch hit map and list paging (touch_map.cpp).
+    void Touch_Screen_Connect(int Curr_X, int Curr_Y);
+    void scroll_Table_logic(int table_id_temp, int movecol_temp);
+    // Brightness pop-up and the tick's key dispatch (brightness.cpp).
+    void Brightness_Check(int br_level);
+    void Brightness();
+    void dispatchPendingKey();
+
+public slots:
+    // Key navigation and focus style resets (navigation.cpp).
+    void Key_Pressed_Function();
+    void Keyboard_Key_Global_Reset();
+    void Keyboard_Key_Presssed_Reset();
+    void Dialog_Ok_No_Reset();
+    void Main_Menu_Button_Color_Reset();
+    void Menu_DDU_Button_Color_Reset();
+    void Process_Info_Menu_Button_Color_Reset();
+    void Datetime_Button_Color_Reset();
+    void Subsystem_Button_Color_Reset();
+    void Diagnosis_Sub_Menu_Reset();
+    void diagnosis_color_reset();
+    void diagnosis_details_color_reset();
+    void diagnosisprocess_display_color_reset();
+    void DDUConfig_color_reset();
+    void maintenance_color_reset();
+    void maintenance_display_color_reset();
+    void maintenance_softwareupdate_reset();
+    void maintenance_telegram_color_reset();
+    void maintenance_freshness_color_reset();
+    void maintenance_variable_color_reset();
+    void maintenance_loadsave_color_reset();
+    void Mvbvariables_Telegram_Filter_Color_Reset();
+    void maintenance_loco_color_reset();
+
+private slots:
+    void onReadyReadKeypad();
+    void onReadyReadTouchScreen();
+
+private:
+    QWidget *formWidget(const char *name) const;
+    QAbstractButton *formButton(const char *name) const;
+    void restyle(const StyleResetTable &reset);
+    void callScreenSlot(const char *slot);
+    void callScreenSlot(const char *slot, int row, int column);
+    void pressButton(QAbstractButton *button);
+    void goHome();
+    void moveFocusInRing();
+    void runNavigationBlock();
+    void navigatePopup();
+    void navigatePasswordPad();
+    void navigateMessageOk();
+    void navigateMessageYesNo();
+    void navigateHome();
+    void touchScreenRows(const ScreenTouchTable &table, int x, int y);
+    bool touchRowApplies(const TouchRow &row) const;
+    bool touchRows(const TouchRows &table, int x, int y);
+    bool touchRow(const TouchRow &row, int x, int y);
+    bool touchGrid(const TouchGrid &grid, int x, int y);
+    void touchTableRow(QTableWidget *table, int row);
+    void pageList(const ScrollList &list, int y);
+
+    QSerialPort *COM4 = nullptr;
+    QSerialPort *COM5 = nullptr;
+    // End of operator input -------------------------------------------------------------
 };
+
 
 #endif // MAINWINDOW_H

@@ -17,10 +17,14 @@
 void MainWindow::guiupdate_fun()
 {
     StoreLock lock;
+    touchscreen_check();
+    countDownTouchLockout();
     updateEventTable();
     expireBrightnessPopup();
+    serial_check();
     updateClocks();
     lockMaintenanceWhenIdle();
+    dispatchPendingKey();
     updateHomeScreens();
     updateMaintenancePage();
 }
