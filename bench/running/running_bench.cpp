@@ -1,0 +1,93 @@
+// CPU time of one GUI tick of the running screens, in-process: with nothing changed since
+// the last tick, and with every change copy reset so that both layouts are drawn afresh.
+// Arg 0: the classic layout is the home layout; 1: the full-screen layout.
+#include "mainwindow.h"
+
+#include "demonstration_data.h"
+#include "home_globals.h"
+#include "mvbvar_ext.h"
+#include "shell_globals.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+MainWindow *window = nullptr;
+
+void resetCopies()
+{
+    for (int *copy : {&MVB_DDU_Panto_old, &MVB_DDU_VCB_old, &MVB_DDU_EMG_old, &MVB_DDU_LSDJ_old,
+                      &MVB_DDU_LSFI_old, &MVB_DDU_LSP_old, &MVB_DDU_LSVW_old, &MVB_DDU_BPPB_old,
+                      &MVB_DDU_BPCS_old, &MVB_DDU_BPFA_old, &MVB_DDU_Antispin_old,
+                      &MVB_DDU_Primary_Over_Current_old, &MVB_DDU_Earth_Fault_Auxiliary_old,
+                      &MVB_DDU_Earth_Fault_Power_old, &MVB_DDU_Earth_Fault_Control_old, &MVB_DDU_MR_old,
+                      &MVB_DDU_Speed_old, &MVB_DDU_Loco_Break_old, &MVB_DDU_Auto_Break_old,
+                      &LineConverter1_status_SLG1_old, &LineConverter2_status_SLG1_old,
+                      &LineConverter1_status_SLG2_old, &LineConverter2_status_SLG2_old,
+                      &MVB_DDU_Direction_old, &MVB_DDU_Direction_2_old, &MVB_DDU_Loco_ISO_Status_old,
+                      &MVB_DDU_Loco_ISO2_Status_old, &MVB_DDU_Cab_Active_old})
+        *copy = kHomeCopyStart;
+    MVB_DDU_BP_Demand_old = 10.0;
+    MVB_DDU_BE_Demand_old = -1;
+    MVB_DDU_BE_Actual_old = -1;
+    MVB_DDU_Loco_NO_String_old.clear();
+    MVB_DDU_Loco2_NO_String_old.clear();
+}
+
+void showLayout(int layout)
+{
+    if (screen_toggle != layout)
+        QMetaObject::invokeMethod(window, "on_screen_toggle_clicked");
+}
+
+void BM_TickUnchanged(benchmark::State &state)
+{
+    showLayout(int(state.range(0)));
+    window->guiupdate_fun();
+    for (auto _ : state)
+        window->guiupdate_fun();
+}
+
+void BM_TickAllRedrawn(benchmark::State &state)
+{
+    showLayout(int(state.range(0)));
+    for (auto _ : state) {
+        resetCopies();
+        window->guiupdate_fun();
+    }
+}
+
+BENCHMARK(BM_TickUnchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickAllRedrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The data root and the serial lines are read before main; refuse to fall back to the
+    // board's devices.
+    for (const char *name : {"DDU_HOME", "DDU_BIN_DIR", "DDU_SIU_DEVICE", "DDU_KEYPAD_DEVICE", "DDU_TOUCH_DEVICE"}) {
+        if (qEnvironmentVariableIsEmpty(name)) {
+            std::fprintf(stderr, "%s is not set; run the target run_running_bench\n", name);
+            return 2;
+        }
+    }
+    QApplication app(argc, argv);
+    window = new MainWindow;
+    window->setGeometry(0, 0, 1024, 768);
+    window->show();
+    // A representative fresh store: the second demonstration set.
+    DemonstrationData demo;
+    demo.step();
+    demo.step();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete window;
+    return 0;
+}
