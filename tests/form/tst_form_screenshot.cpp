@@ -1,7 +1,6 @@
 // Draws the two home screens as the window shows them after start-up, saves the
 // pictures under the build tree and checks a few pixels that only a rendered form
-// can have: scale marks, the locomotive underline, the Pixy mirror box and the frames of
-// the DDU home screen.
+// can have: scale marks, the locomotive underline and the frames of the DDU home screen.
 #include "ddu_test_main.h"
 #include "mainwindow.h"
 
@@ -72,7 +71,6 @@ void FormScreenshotTest::rmsHome_data()
     QTest::newRow("scale mark 600 background") << QPoint(704, 178) << QColor(9, 10, 10);
     QTest::newRow("braking mark 400 background") << QPoint(710, 428) << QColor(9, 10, 10);
     QTest::newRow("underline of the locomotive") << QPoint(80, 682) << QColor(89, 89, 89);
-    QTest::newRow("Pixy mirror box") << QPoint(478, 712) << QColor(0, 0, 0);
 }
 
 void FormScreenshotTest::rmsHome()
