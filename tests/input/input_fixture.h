@@ -1,0 +1,53 @@
+#ifndef INPUT_FIXTURE_H
+#define INPUT_FIXTURE_H
+
+#include "mainwindow.h"
+
+#include "input_globals.h"
+#include "mainwindow_globals.h"
+#include "shell_globals.h"
+
+#include <QAbstractButton>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+// Records the object name of every form button whose clicked() fires, in order.
+class ClickRecorder
+{
+public:
+    explicit ClickRecorder(MainWindow *window)
+    {
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (!button->objectName().isEmpty())
+                QObject::connect(button, &QAbstractButton::clicked, window,
+                                 [this, button] { clicks << button->objectName(); });
+        }
+    }
+    QStringList clicks;
+};
+
+// A shown main window whose tick runs only when the test calls it, with the keypad and
+// touch state of a fresh start.
+inline MainWindow *newInputWindow()
+{
+    auto *window = new MainWindow;
+    window->show();
+    timer1->stop();
+    window->Keyboard_Key_Presssed_Reset();
+    key_press_count = 0;
+    key_pressure = 0;
+    key_pressure_max = 1;
+    return window;
+}
+
+template <typename T = QWidget>
+T *formWidget(const MainWindow *window, const QString &name)
+{
+    T *widget = window->findChild<T *>(name);
+    if (!widget)
+        qFatal("no widget %s", qPrintable(name));
+    return widget;
+}
+
+#endif // INPUT_FIXTURE_H
