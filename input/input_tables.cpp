@@ -227,7 +227,6 @@ const ScreenTouchRows kMenuFamilyScreens[] = {
     {14, "Gdiag_radio", rows(kDiagnosisProcessorRows)},
     {16, "Gdiag_details", rows(kDiagnosisDetailRows)},
     {15, "Gdiagnostics", rows(kDiagnosisListRows)},
-    {17, "Gmessage", rows(kMessageBoxRows)},
     {18, nullptr, rows(kLanguageRows)},
 };
 const ScreenTouchRows kProcessInfoScreens[] = {
@@ -269,6 +268,7 @@ const TouchRows faultPopupTouchRows = rows(kFaultPopupRows);
 const TouchRows driverAdviceTouchRows = rows(kDriverAdviceRows);
 const TouchRows locoPictureTouchRows = rows(kLocoPictureRows);
 const TouchRows homeTouchRows = rows(kHomeRows);
+const TouchRows messageBoxTouchRows = rows(kMessageBoxRows);
 const TouchRows menuPageHeaderTouchRows = rows(kMenuPageHeaderRows);
 const TouchRows menuEntryTouchRows = rows(kMenuEntryRows);
 const ScreenTouchTable menuFamilyTouchTable = {kMenuFamilyScreens,
@@ -337,7 +337,7 @@ QStringList inputWidgetNames()
     addNames(names, passwordPadRing);
     addNames(names, messageYesNoRing);
     for (TouchRows table : {headerTouchRows, faultPopupTouchRows, driverAdviceTouchRows,
-                            locoPictureTouchRows, homeTouchRows, menuPageHeaderTouchRows,
+                            locoPictureTouchRows, homeTouchRows, messageBoxTouchRows, menuPageHeaderTouchRows,
                             menuEntryTouchRows, processInfoMenuTouchRows, eventListTouchRows})
         addRows(names, table);
     addScreens(names, menuFamilyTouchTable);

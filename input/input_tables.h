@@ -99,6 +99,7 @@ struct ScreenTouchTable {
     int count;
 };
 
+extern const TouchRows messageBoxTouchRows;
 extern const TouchRows headerTouchRows;
 extern const TouchRows faultPopupTouchRows;
 extern const TouchRows driverAdviceTouchRows;

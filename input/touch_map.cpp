@@ -61,6 +61,12 @@ void setListCurrentRow(int id, int row)
 // of the screen that is open; at most one widget acts.
 void MainWindow::Touch_Screen_Connect(int Curr_X, int Curr_Y)
 {
+    // The message box covers the whole screen: only its buttons answer, and its own
+    // slots hand back to the screen under it.
+    if (screen_id == error_diagmessage_enum && ui->Gmessage->isVisible()) {
+        touchRows(messageBoxTouchRows, Curr_X, Curr_Y);
+        return;
+    }
     if (touchRows(headerTouchRows, Curr_X, Curr_Y))
         return;
     if (screen_id == gfault_enum && ui->Gfault->isVisible()) {

@@ -27,6 +27,18 @@ public:
     QStringList clicks;
 };
 
+// Buttons drawn pressed now: animateClick presses at once and emits clicked() a moment
+// later, so an empty list right after an input means that nothing will be clicked.
+inline QStringList buttonsDown(const MainWindow *window)
+{
+    QStringList down;
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isDown())
+            down << button->objectName();
+    }
+    return down;
+}
+
 // A shown main window whose tick runs only when the test calls it, with the keypad and
 // touch state of a fresh start.
 inline MainWindow *newInputWindow()

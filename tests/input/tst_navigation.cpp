@@ -235,7 +235,7 @@ void NavigationTest::popupIgnoresMovesAndEnter()
     m_window->Key_Pressed_Function();
     QCOMPARE(key_press_count, 1);
     QVERIFY(formWidget(m_window, "Gfault")->isVisible());
-    QTest::qWait(0);
+    QCOMPARE(buttonsDown(m_window), QStringList());
     QVERIFY(recorder.clicks.isEmpty());
 }
 

@@ -1,5 +1,313 @@
 #include "input_fixture.h"
+
 #include "ddu_test_main.h"
-class Placeholder : public QObject { Q_OBJECT };
-DDU_TEST_MAIN(Placeholder)
+#include "screen_id.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableWidget>
+
+class TouchMapTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void header_data();
+    void header();
+    void anEdgeIsNoHit();
+    void headerTouchOnHomeClosesEveryScreen();
+    void locoPicture_data();
+    void locoPicture();
+    void hiddenTargetsDoNothing_data();
+    void hiddenTargetsDoNothing();
+    void visibleScreenButtons_data();
+    void visibleScreenButtons();
+    void messageBoxStaysInChargeOfMisses();
+    void diagnosisRowUnderTheTouch();
+    void touchedCheckBoxFlipsItsRow();
+    void touchBelowTheLastRowIsNoHit();
+    void scrollColumn_data();
+    void scrollColumn();
+    void pageMove_data();
+    void pageMove();
+
+private:
+    void showDiagnosisList(int rows);
+    MainWindow *m_window = nullptr;
+    ClickRecorder *m_recorder = nullptr;
+};
+
+void TouchMapTest::init()
+{
+    m_window = newInputWindow();
+    m_recorder = new ClickRecorder(m_window);
+}
+
+void TouchMapTest::cleanup()
+{
+    delete m_recorder;
+    delete m_window;
+    m_window = nullptr;
+    DDU_Loco_Fault_Present = false;
+    Dialog_Box_YESNO_Enable = 0;
+    screen_toggle = 0;
+}
+
+void TouchMapTest::header_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("faultShown");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("screen");
+    QTest::newRow("home") << QPoint(100, 30) << false << "home" << int(home_enum);
+    QTest::newRow("menu") << QPoint(300, 30) << false << "menu" << int(home_enum);
+    QTest::newRow("process") << QPoint(500, 30) << false << "process" << int(home_enum);
+    QTest::newRow("diagnostic events") << QPoint(700, 30) << false << "diagnostic_process" << int(home_enum);
+    QTest::newRow("overlap goes to the events")
+        << QPoint(830, 30) << false << "diagnostic_process" << int(home_enum);
+    QTest::newRow("maintenance") << QPoint(900, 30) << false << "maintenance" << int(maint_enum);
+    QTest::newRow("fault button over maintenance")
+        << QPoint(900, 30) << true << "fault_button" << int(home_enum);
+}
+
+void TouchMapTest::header()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, faultShown);
+    QFETCH(QString, button);
+    QFETCH(int, screen);
+    formWidget(m_window, "fault_button")->setVisible(faultShown);
+    screen_id = home_enum;
+
+    m_window->Touch_Screen_Connect(at.x(), at.y());
+
+    QCOMPARE(screen_id, screen);
+    QCOMPARE(key_pressure, key_pressure_max);
+    QTRY_COMPARE(m_recorder->clicks, QStringList{button});
+}
+
+void TouchMapTest::anEdgeIsNoHit()
+{
+    m_window->Touch_Screen_Connect(205, 30);
+    QCOMPARE(key_pressure, 0);
+    QCOMPARE(buttonsDown(m_window), QStringList());
+    QVERIFY(m_recorder->clicks.isEmpty());
+}
+
+// The finger reaches home from a page of the full-screen layout: every screen closes at
+// once, before the button's own slot.
+void TouchMapTest::headerTouchOnHomeClosesEveryScreen()
+{
+    QMetaObject::invokeMethod(m_window, "on_screen_toggle_clicked");
+    formWidget(m_window, "Gdatetime")->show();
+    screen_id = datetime_sett_enum;
+    m_window->Touch_Screen_Connect(100, 30);
+    QCOMPARE(screen_id, int(home_enum));
+    QVERIFY(!formWidget(m_window, "Gdatetime")->isVisible());
+    QTRY_VERIFY(formWidget(m_window, "Gmainwindow_ddu")->isVisible());
+}
+
+void TouchMapTest::locoPicture_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::newRow("home") << int(home_enum) << QStringList{"loco_diag"};
+    QTest::newRow("driver menu") << int(menu_enum) << QStringList{"loco_diag"};
+    QTest::newRow("maintenance page") << int(mvbvariable_enum) << QStringList{};
+}
+
+void TouchMapTest::locoPicture()
+{
+    QFETCH(int, screen);
+    QFETCH(QStringList, clicks);
+    screen_id = screen;
+    m_window->Touch_Screen_Connect(80, 645);
+    // On a maintenance page the picture takes nothing: no lock-out, the search goes on.
+    QCOMPARE(key_pressure, clicks.isEmpty() ? 0 : key_pressure_max);
+    if (!clicks.isEmpty())
+        QCOMPARE(screen_id, int(home_enum));
+    QCOMPARE(buttonsDown(m_window), clicks);
+    QTRY_COMPARE(m_recorder->clicks, clicks);
+}
+
+// Buttons of screens that are not open: Qt would press them all the same.
+void TouchMapTest::hiddenTargetsDoNothing_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("second loco while single") << int(home_enum) << QPoint(80, 730);
+    QTest::newRow("menu entry, menu closed") << int(menu_enum) << QPoint(300, 140);
+    QTest::newRow("page back, page closed") << int(hv_circ_enum) << QPoint(750, 80);
+    QTest::newRow("language, page closed") << int(lang_enum) << QPoint(500, 250);
+    QTest::newRow("set time, page closed") << int(datetime_sett_enum) << QPoint(400, 400);
+    QTest::newRow("process entry, page closed") << int(processinfo_enum) << QPoint(900, 90);
+    QTest::newRow("events arrow, list closed") << int(diagnostic_process_enum) << QPoint(950, 150);
+    QTest::newRow("fault acknowledge, pop-up closed") << int(gfault_enum) << QPoint(900, 500);
+    QTest::newRow("grid cell, grid closed") << int(home_subtable_enum) << QPoint(100, 300);
+}
+
+void TouchMapTest::hiddenTargetsDoNothing()
+{
+    QFETCH(int, screen);
+    QFETCH(QPoint, at);
+    screen_id = screen;
+    m_window->Touch_Screen_Connect(at.x(), at.y());
+    QCOMPARE(key_pressure, 0);
+    QCOMPARE(screen_id, screen);
+    QCOMPARE(buttonsDown(m_window), QStringList());
+    QVERIFY2(m_recorder->clicks.isEmpty(), qPrintable(m_recorder->clicks.join(' ')));
+}
+
+void TouchMapTest::visibleScreenButtons_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("menu entry") << int(menu_enum) << QStringList{"menu_screen"} << QPoint(300, 140)
+                                << "sub_sys";
+    QTest::newRow("language") << int(lang_enum) << QStringList{"Gmenu_lang"} << QPoint(500, 400)
+                              << "hin_lang";
+    QTest::newRow("fault acknowledge") << int(gfault_enum) << QStringList{"Gfault"}
+                                       << QPoint(900, 500) << "enterfault_btn";
+    QTest::newRow("process entry") << int(processinfo_enum) << QStringList{"Gproinfo_menu", "Gnode"}
+                                   << QPoint(900, 90) << "node";
+}
+
+void TouchMapTest::visibleScreenButtons()
+{
+    QFETCH(int, screen);
+    QFETCH(QStringList, shown);
+    QFETCH(QPoint, at);
+    QFETCH(QString, button);
+    for (const QString &name : shown)
+        formWidget(m_window, name)->show();
+    screen_id = screen;
+    m_window->Touch_Screen_Connect(at.x(), at.y());
+    QTRY_COMPARE(m_recorder->clicks, QStringList{button});
+}
+
+void TouchMapTest::messageBoxStaysInChargeOfMisses()
+{
+    formWidget(m_window, "menu_screen")->show();
+    screen_id = menu_enum;
+    m_window->Dialog_Box(QStringLiteral("Invalid Date"), 1);
+    QCOMPARE(screen_id, int(error_diagmessage_enum));
+
+    for (const QPoint at : {QPoint(300, 140), QPoint(100, 30), QPoint(80, 645)})
+        m_window->Touch_Screen_Connect(at.x(), at.y());
+    QCOMPARE(key_pressure, 0);
+    QCOMPARE(screen_id, int(error_diagmessage_enum));
+    QVERIFY(formWidget(m_window, "Gmessage")->isVisible());
+
+    m_window->Touch_Screen_Connect(500, 460);
+    QTRY_COMPARE(m_recorder->clicks, QStringList{"ok"});
+    QCOMPARE(screen_id, int(menu_enum));
+}
+
+void TouchMapTest::showDiagnosisList(int rows)
+{
+    auto *table = formWidget<QTableWidget>(m_window, "t_diagnosis");
+    table->setRowCount(rows);
+    table->setColumnCount(9);
+    for (int r = 0; r < rows; ++r)
+        table->setItem(r, 0, new QTableWidgetItem(QString::number(r)));
+    formWidget(m_window, "Gdiagnostics")->show();
+    table->show();
+    screen_id = diagnosis1_menudiag_ok_enum;
+    Total_Table_Row_DDS = rows;
+}
+
+void TouchMapTest::diagnosisRowUnderTheTouch()
+{
+    showDiagnosisList(20);
+    auto *table = formWidget<QTableWidget>(m_window, "t_diagnosis");
+    QSignalSpy cells(table, &QTableWidget::cellClicked);
+    m_window->Touch_Screen_Connect(400, 300);
+    QCOMPARE(cells.size(), 1);
+    QCOMPARE(cells[0][0].toInt(), table->rowAt(100));
+    QCOMPARE(cells[0][1].toInt(), 0);
+}
+
+void TouchMapTest::touchedCheckBoxFlipsItsRow()
+{
+    showDiagnosisList(20);
+    auto *table = formWidget<QTableWidget>(m_window, "t_diagnosis");
+    const int row = table->rowAt(100);
+    QTableWidgetItem *item = table->item(row, 0);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+    m_window->Touch_Screen_Connect(400, 300);
+    QCOMPARE(item->checkState(), Qt::Checked);
+    key_pressure = 0;
+    m_window->Touch_Screen_Connect(400, 300);
+    QCOMPARE(item->checkState(), Qt::Unchecked);
+}
+
+void TouchMapTest::touchBelowTheLastRowIsNoHit()
+{
+    showDiagnosisList(1);
+    QSignalSpy cells(formWidget<QTableWidget>(m_window, "t_diagnosis"), &QTableWidget::cellClicked);
+    m_window->Touch_Screen_Connect(400, 550);
+    QCOMPARE(cells.size(), 0);
+    QCOMPARE(key_pressure, 0);
+}
+
+void TouchMapTest::scrollColumn_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("after");
+    // 20 records at row 8: five pages, thumb from y 305 to 335.
+    QTest::newRow("below the thumb") << 20 << 8 << 340 << 12;
+    QTest::newRow("above the thumb") << 20 << 8 << 300 << 4;
+    QTest::newRow("on the thumb") << 20 << 8 << 320 << 8;
+    QTest::newRow("fewer rows than a page") << 3 << 1 << 400 << 1;
+    QTest::newRow("no rows") << 0 << 0 << 400 << 0;
+}
+
+void TouchMapTest::scrollColumn()
+{
+    QFETCH(int, rows);
+    QFETCH(int, current);
+    QFETCH(int, y);
+    QFETCH(int, after);
+    showDiagnosisList(rows);
+    Table_updown_DDS = current;
+    m_window->Touch_Screen_Connect(975, y);
+    QCOMPARE(Table_updown_DDS, after);
+    QCOMPARE(key_pressure, key_pressure_max);
+}
+
+void TouchMapTest::pageMove_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("move");
+    QTest::addColumn<int>("after");
+    QTest::newRow("stops at the last row") << 40 << 30 << 15 << 39;
+    QTest::newRow("stops at the first row") << 40 << 5 << -15 << 0;
+    QTest::newRow("inside") << 40 << 5 << 15 << 20;
+    QTest::newRow("empty list") << 0 << 0 << 15 << 0;
+}
+
+void TouchMapTest::pageMove()
+{
+    QFETCH(int, rows);
+    QFETCH(int, current);
+    QFETCH(int, move);
+    QFETCH(int, after);
+    auto *table = formWidget<QTableWidget>(m_window, "tmvbfreshness");
+    table->setRowCount(rows);
+    Total_Table_Row_Freshness = rows;
+    Table_updown_Freshness = current;
+    m_window->scroll_Table_logic(1, move);
+    QCOMPARE(Table_updown_Freshness, after);
+    QCOMPARE(table->verticalScrollBar()->value(), std::min(after, table->verticalScrollBar()->maximum()));
+}
+
+DDU_TEST_MAIN(TouchMapTest)
 #include "tst_touch_map.moc"
