@@ -2,63 +2,495 @@
 
 #include "mvbc_emulator.h"
 
+#include <QHash>
 #include <QMap>
+#include <QVector>
+#include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
-constexpr int kPortWords = 16;
+// --- Where each raw signal travels ------------------------------------------------------
 
-// A value that runs from `low` up to `high` and back in `period` seconds.
-double triangle(double seconds, double low, double high, double period)
-{
-    const double phase = std::fmod(seconds, period) / period;
-    const double rising = phase < 0.5 ? 2.0 * phase : 2.0 * (1.0 - phase);
-    return low + (high - low) * rising;
-}
+enum class Kind { Flag, FreshFlag, Word, WordFloat, Scaled, Scaled13 };
 
-// A scaled bus word: the physical value times 4096 / S.
-quint16 scaled(double value, double factor)
-{
-    return static_cast<quint16>(std::lround(value * 4096.0 / factor));
-}
-
-quint16 speed(double s) { return scaled(triangle(s, 0.0, 110.0, 120.0), 100.0); }
-quint16 brakeDemand(double s) { return scaled(triangle(s + 60.0, 0.0, 80.0, 120.0), 100.0); }
-quint16 brakePipe(double s) { return scaled(triangle(s, 4.8, 5.2, 30.0), 10.0); }
-quint16 lineVoltage(double s) { return scaled(triangle(s, 24.0, 26.5, 40.0), 10.0); }
-quint16 batteryVoltage(double) { return scaled(110.0, 100.0); }
-quint16 locoNumber(double) { return 30001; }
-quint16 odometer(double s) { return static_cast<quint16>(1200 + s / 10.0); }
-
-struct ScenarioWord {
-    quint16 port;
+struct RawRow {
+    const char *name;
+    int read;
     int word;
-    quint16 (*value)(double seconds);
+    int busBit;
+    Kind kind;
+    double scale;
 };
 
-// Both vehicle control units send the same values; FLG1 is master.
-const ScenarioWord kScenario[] = {
-    {3100, 4, lineVoltage},    {3200, 4, lineVoltage},
-    {3100, 6, batteryVoltage}, {3200, 6, batteryVoltage},
-    {3110, 0, brakePipe},      {3210, 0, brakePipe},
-    {3110, 1, brakeDemand},    {3210, 1, brakeDemand},
-    {3110, 6, speed},          {3210, 6, speed},
-    {3110, 7, locoNumber},     {3210, 7, locoNumber},
-    {3110, 8, odometer},       {3210, 8, odometer},
+// The display's own list of raw signals: read number, word, bus bit, kind and factor.
+const RawRow kRawRows[] = {
+#define DDU_RAW(type, name, kind, read, word, bit, scale) {#name, read, word, bit, Kind::kind, scale},
+#include "raw_signals.def"
+#undef DDU_RAW
 };
+
+struct ReadPort {
+    quint16 port;
+    int fCode;   // the dataset has 2^F words
+};
+
+// The ports of the display's port cycle in the order it reads them (read n at index
+// n - 1): reads 1 to 42 carry the raw signals, 43 the event records, 44 to 51 the
+// remote I/O. A port read twice is one dataset.
+const ReadPort kReads[] = {
+    {3100, 4}, {3110, 4}, {3200, 4}, {3200, 4}, {3210, 4}, {3700, 4}, {3710, 4}, {3720, 3},
+    {3800, 4}, {3810, 4}, {3820, 3}, {3900, 3}, {3950, 3}, {4000, 3}, {3300, 3}, {3400, 3},
+    {3500, 2}, {3600, 4}, {3550, 0}, {3650, 0}, {1035, 3}, {2510, 4}, {2610, 4}, {1535, 3},
+    {1010, 3}, {1510, 3}, {1070, 2}, {1570, 2}, {1195, 2}, {1695, 3}, {1295, 2}, {1795, 2},
+    {1302, 2}, {1800, 2}, {1020, 4}, {1520, 4}, {1000, 3}, {1500, 3}, {1100, 1}, {1600, 1},
+    {1200, 3}, {1700, 1}, {2650, 4}, {2510, 4}, {2610, 4}, {2520, 4}, {2620, 4}, {2500, 4},
+    {2501, 4}, {2502, 4}, {2503, 4},
+};
+constexpr int kReadCount = int(sizeof kReads / sizeof kReads[0]);
+
+// The bus word that the decoder turns back into `value`: the inverse of its kinds.
+// Bus bit k of a word is value bit (k + 8) mod 16; a word kind takes a negative value
+// as its 16-bit two's complement, as the signed words are read.
+quint16 encode(const RawRow &row, double value, quint16 word)
+{
+    switch (row.kind) {
+    case Kind::Flag:
+    case Kind::FreshFlag: {
+        const quint16 mask = quint16(1u << ((row.busBit + 8) % 16));
+        return value != 0.0 ? quint16(word | mask) : quint16(word & ~mask);
+    }
+    case Kind::Word:
+    case Kind::WordFloat:
+        return quint16(std::llround(value) & 0xFFFF);
+    case Kind::Scaled:
+        return quint16(std::clamp<long long>(std::llround(value * 4096.0 / row.scale), 0, 0xFFFF));
+    case Kind::Scaled13:
+        return quint16(std::clamp<long long>(std::llround(value * 4096.0 / row.scale), 0, 0x1FFF));
+    }
+    return word;
+}
+
+// --- The run ------------------------------------------------------------------------------
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Phases of one run (seconds into it): standing, accelerating, cruising, braking,
+// standing again.
+constexpr double kDepart = 10.0;
+constexpr double kCruise = 100.0;
+constexpr double kBrake = 160.0;
+constexpr double kHalt = 215.0;
+constexpr double kTopSpeed = 110.0;          // km/h
+constexpr double kElectricBrakeFade = 15.0;  // km/h below which the air brake takes over
+
+double phase(double s)
+{
+    const double p = std::fmod(s, kScenarioRunSeconds);
+    return p < 0 ? p + kScenarioRunSeconds : p;
+}
+
+double wave(double s, double period) { return std::sin(2.0 * kPi * s / period); }
+double unit(double x) { return std::clamp(x, 0.0, 1.0); }
+
+double speedKmh(double s)
+{
+    const double p = phase(s);
+    if (p < kDepart)
+        return 0.0;
+    if (p < kCruise) {
+        // Full power at first; the acceleration falls off as the speed builds.
+        const double x = (p - kDepart) / (kCruise - kDepart);
+        return kTopSpeed * (1.0 - (1.0 - x) * (1.0 - x));
+    }
+    if (p < kBrake)
+        return kTopSpeed + 1.5 * wave(p - kCruise, kBrake - kCruise);
+    if (p < kHalt)
+        return kTopSpeed * (1.0 - (p - kBrake) / (kHalt - kBrake));
+    return 0.0;
+}
+
+// Tractive effort positive, electric braking effort negative, kN.
+double effortKn(double s)
+{
+    const double p = phase(s);
+    if (p < kDepart)
+        return 0.0;
+    if (p < kCruise) {
+        const double x = (p - kDepart) / (kCruise - kDepart);
+        return unit((p - kDepart) / 3.0) * (45.0 + 215.0 * (1.0 - x));
+    }
+    if (p < kBrake)
+        return 45.0 + 12.0 * std::cos(2.0 * kPi * (p - kCruise) / (kBrake - kCruise));
+    if (p < kHalt)
+        return -150.0 * unit((p - kBrake) / 3.0) * unit(speedKmh(s) / kElectricBrakeFade);
+    return 0.0;
+}
+
+bool tractionAsked(double s) { const double p = phase(s); return p >= kDepart && p < kBrake; }
+bool brakingAsked(double s) { const double p = phase(s); return p >= kBrake && p < kHalt; }
+
+// Power drawn from the line (negative: fed back), kW: the traction power through the
+// converters' losses, plus the auxiliary and hotel load.
+double inputPowerKw(double s)
+{
+    const double wheelKw = effortKn(s) * speedKmh(s) / 3.6;
+    const double kAuxiliaryKw = 160.0;
+    return (wheelKw >= 0 ? wheelKw / 0.86 : wheelKw * 0.86) + kAuxiliaryKw;
+}
+
+double lineKv(double s)
+{
+    return 25.2 + 0.3 * wave(s, 47.0) + 0.08 * wave(s, 6.1) - 0.06 * inputPowerKw(s) / 1000.0;
+}
+
+double primaryAmps(double s) { return std::abs(inputPowerKw(s)) / lineKv(s); }
+
+// How far the driver has applied the train brake, 0 to 1: from the start of braking
+// until some seconds after the stop.
+double trainBrake(double s)
+{
+    const double p = phase(s);
+    if (p >= kBrake && p < kHalt)
+        return unit((p - kBrake - 2.0) / 4.0);
+    if (p >= kHalt)
+        return 1.0 - unit((p - kHalt) / 12.0);
+    return 0.0;
+}
+
+double brakePipeBar(double s) { return 5.0 + 0.02 * wave(s, 13.0) - 0.6 * trainBrake(s); }
+double pneumaticDemandPercent(double s) { return 40.0 * trainBrake(s); }
+
+// The independent brake holds the standing locomotive and takes over from the fading
+// electric brake.
+double locoBrakeApplied(double s)
+{
+    const double p = phase(s);
+    return p < kDepart + 1.0 || (p >= kBrake && speedKmh(s) < kElectricBrakeFade) ? 1.0 : 0.0;
+}
+
+// ∫ rate dt from 0 to `seconds` (midpoint rule); `rate` repeats with the run.
+template<double (*Rate)(double)>
+double accumulated(double seconds)
+{
+    const auto over = [](double from, double to) {
+        constexpr double kStep = 0.1;
+        double sum = 0.0;
+        for (double t = from; t < to; t += kStep)
+            sum += Rate(t + std::min(kStep, to - t) / 2.0) * std::min(kStep, to - t);
+        return sum;
+    };
+    static const double perRun = over(0.0, kScenarioRunSeconds);
+    const double runs = std::floor(seconds / kScenarioRunSeconds);
+    return runs * perRun + over(0.0, seconds - runs * kScenarioRunSeconds);
+}
+
+double consumedKwhPerSecond(double s) { return std::max(inputPowerKw(s), 0.0) / 3600.0; }
+double regeneratedKwhPerSecond(double s) { return std::max(-inputPowerKw(s), 0.0) / 3600.0; }
+double kmPerSecond(double s) { return speedKmh(s) / 3600.0; }
+
+double consumedKwh(double s) { return 4512318.0 + accumulated<consumedKwhPerSecond>(s); }
+double regeneratedKwh(double s) { return 1207644.0 + accumulated<regeneratedKwhPerSecond>(s); }
+
+// The counters go on the bus in groups of three digits.
+double gwhPart(double kwh) { return std::floor(kwh / 1e6); }
+double mwhPart(double kwh) { return std::fmod(std::floor(kwh / 1e3), 1000.0); }
+double kwhPart(double kwh) { return std::fmod(std::floor(kwh), 1000.0); }
+
+double consumedGwh(double s) { return gwhPart(consumedKwh(s)); }
+double consumedMwh(double s) { return mwhPart(consumedKwh(s)); }
+double consumedKwhGroup(double s) { return kwhPart(consumedKwh(s)); }
+double regeneratedGwh(double s) { return gwhPart(regeneratedKwh(s)); }
+double regeneratedMwh(double s) { return mwhPart(regeneratedKwh(s)); }
+double regeneratedKwhGroup(double s) { return kwhPart(regeneratedKwh(s)); }
+
+double odometerKm(double s) { return std::fmod(48213.0 + std::floor(accumulated<kmPerSecond>(s)), 65536.0); }
+
+// --- Values as the decoder delivers them --------------------------------------------------
+
+template<int Value>
+double constant(double) { return Value; }
+
+double on(double) { return 1.0; }
+
+// Effort words: signed, 4096 counts for 100 kN. The demand leads the actual effort.
+double effortCounts(double s) { return std::round(effortKn(s) * 4096.0 / 100.0); }
+double effortDemandCounts(double s) { return std::round(effortKn(s + 1.5) * 4096.0 / 100.0); }
+
+// Each traction converter's input power word: signed, 4096 counts for 10000 kW.
+double converterPowerCounts(double s) { return std::round(inputPowerKw(s) / 2.0 * 4096.0 / 10000.0); }
+double converterAmps(double s) { return primaryAmps(s) / 2.0; }
+double highLoad(double s) { return inputPowerKw(s) > 3000.0 ? 1.0 : 0.0; }
+
+// The fitted converters send the line frequency in tens of hertz and the DC link
+// voltage in steps of 4.1 V.
+double lineFrequencyTens(double s) { return (50.0 + 0.05 * wave(s, 83.0)) / 10.0; }
+double dcLinkSteps(double s) { return (1800.0 + 15.0 * wave(s, 9.0) - 0.01 * inputPowerKw(s)) / 4.1; }
+
+double throttleZero(double s) { return tractionAsked(s) || brakingAsked(s) ? 0.0 : 1.0; }
+double traction(double s) { return tractionAsked(s) ? 1.0 : 0.0; }
+double braking(double s) { return brakingAsked(s) ? 1.0 : 0.0; }
+
+double batteryVolts(double s) { return 110.4 + 0.4 * wave(s, 300.0); }
+double batteryChargeAmps(double s) { return 6.0 + 1.5 * wave(s, 300.0); }
+double chargerAmps(double s) { return 24.0 + 2.0 * wave(s, 31.0); }
+double auxiliaryAmps(double s) { return 28.0 + 3.0 * wave(s, 23.0); }
+
+// An auxiliary converter's voltage value counts 12.5 V; the output follows 415 V at 50 Hz.
+double auxiliaryVoltageCounts(double s) { return (415.0 + 3.0 * wave(s, 17.0)) / 12.5; }
+double auxiliaryDcLinkVolts(double s) { return 620.0 + 6.0 * wave(s, 11.0); }
+double auxiliaryDcLinkAmps(double s) { return 36.0 + 4.0 * wave(s, 19.0); }
+double auxiliaryHz(double s) { return 50.0 + 0.02 * wave(s, 29.0); }
+
+// Warming up from a cold start, and warmer under load.
+double warmth(double s) { return 1.0 - std::exp(-s / 900.0); }
+template<int Offset>
+double motorCelsius(double s) { return 48.0 + Offset + 22.0 * warmth(s) + 4.0 * unit(inputPowerKw(s) / 4000.0); }
+double transformerOilCelsius(double s) { return 52.0 + 12.0 * warmth(s); }
+double converterOilCelsius(double s) { return 44.0 + 9.0 * warmth(s); }
+double transformerOilBar(double s) { return 1.3 + 0.02 * wave(s, 37.0); }
+double converterOilBar(double s) { return 0.85 + 0.02 * wave(s, 41.0); }
+
+// Wheels of slightly different diameters, in ten-thousandths.
+template<int Deviation>
+double axleKmh(double s) { return speedKmh(s) * (1.0 + Deviation / 10000.0); }
+
+// Counters that each unit steps on every bus cycle.
+template<int Offset>
+double lifeSign(double s) { return std::fmod(std::floor(s * 10.0) + Offset, 65536.0); }
+
+// Now and then a sub-system is switched off for a while: 45 s of every 7 minutes,
+// falling at another point of the run each time.
+double switchedOffNowAndThen(double s) { return std::fmod(s, 420.0) >= 300.0 && std::fmod(s, 420.0) < 345.0 ? 1.0 : 0.0; }
+
+struct ScenarioSignal {
+    // Bus name; '%' stands for the units 1 and 2, '#' for 1, 2 and 3, all of which send
+    // the same value.
+    const char *name;
+    double (*value)(double seconds);
+};
+
+// Every signal not listed stays 0: no faults, no isolations, switches at rest.
+const ScenarioSignal kScenario[] = {
+    // Identity, cab, direction, mastership.
+    {"FLG%_D00_MLocoNum1", constant<30245>},
+    {"FLG%_D00_MOdoMeter", odometerKm},
+    {"FLG%_D23_MCab1Active", on},
+    {"FLG1_54_MFLG1MastRq", on},
+    {"FLG2_D54_MFLG2MastRq", constant<0>},
+    {"HBB1_D24_LTrvDirFor", on},
+    {"HBB1_D01_LTrvDirFor", on},
+    {"STB1_D24_LTrvDirFor", on},
+    {"STB1_D01_LTrvDirFor", on},
+    {"HBB1_D01_BDetCoCo", on},
+    {"HBB1_D01_BDetCoCoR", on},
+    {"STB1_D01_BDetCoCo", on},
+
+    // Node numbers, software versions and life signs of the units.
+    {"FLG1_D07_XNodeMSC", constant<21>},
+    {"FLG1_13_XNodeMSC", constant<21>},
+    {"FLG2_D07_XNodeMSC", constant<22>},
+    {"FLG2_13_XNodeMSC", constant<22>},
+    {"FLG%_D21_XNodeB1", constant<31>},
+    {"FLG%_D21_XNodeB2", constant<32>},
+    {"SLG1_D08_XNodeALG", constant<0xA1>},
+    {"SLG2_D08_XNodeALG", constant<0xA2>},
+    {"FLG%_00_SWVersionFLG%", constant<1207>},
+    {"SLG%_00_SWVersionSLG%", constant<2304>},
+    {"STB%_00_SWVersionSTB%", constant<1105>},
+    {"HBB%_00_SWVersionHBB%", constant<1106>},
+    {"FLG%_00_SWVersionBUR1", constant<3012>},
+    {"HBB%_00_SWVersionBUR2", constant<3012>},
+    {"STB%_00_SWVersionBUR3", constant<3012>},
+    {"FLG1_10_XMVBLifeSig", lifeSign<0>},
+    {"FLG2_10_XMVBLifeSig", lifeSign<1000>},
+    {"HBB1_05_XMVBLifeSig", lifeSign<2000>},
+    {"HBB2_05_XMVBLifeSig", lifeSign<3000>},
+    {"STB1_05_XMVBLifeSig", lifeSign<4000>},
+    {"STB2_05_XMVBLifeSig", lifeSign<5000>},
+
+    // Pantograph raised, main circuit breaker closed, hotel load on.
+    {"FLG%_D13_LPanUpWish", on},
+    {"HBB2_D31_LPanUpWish", on},
+    {"STB2_D31_LPanUpWish", on},
+    {"HBB2_D01_LPanUp", on},
+    {"STB2_D01_LPanUp", on},
+    {"HBB2_D01_MPrSwPan1", on},
+    {"FLG%_D13_MVCB_On", on},
+    {"FLG%_D07_MVCB_On", on},
+    {"HBB1_D32_MVCB_On", on},
+    {"STB1_D32_MVCB_On", on},
+    {"HBB1_D01_MAuxConVCB", on},
+    {"STB1_D01_MAuxConVCB", on},
+    {"HBB1_D01_MRelMCEOn", on},
+    {"STB1_D01_MRelMCEOn", on},
+    {"FLG%_D13_MContHotel", on},
+    {"STB1_D01_MContHotel", on},
+    {"HBB%_D01_MMRBlowerOk", on},
+    {"HBB2_D01_MBrakElecOK", on},
+
+    // Line, power and effort.
+    {"FLG%_D21_XUprim", lineKv},
+    {"FLG%_D21_XIprim", primaryAmps},
+    {"FLG%_D21_XU_Battery", batteryVolts},
+    {"FLG%_D46_XTE_BE_Loco", effortCounts},
+    {"FLG%_D53_WTE_BE_Loco", effortDemandCounts},
+    {"FLG%_D26_MThTE_BEE0", throttleZero},
+    {"HBB1_D24_LTEDemand", traction},
+    {"HBB1_D01_LTEDemand", traction},
+    {"HBB1_D24_LBEDemand", braking},
+    {"HBB1_D01_LBEDemand", braking},
+
+    // Traction converters and motors, all in service.
+    {"MVB_DDU_MotorMaster1_SLG%", on},
+    {"MVB_DDU_MotorMaster2_SLG%", on},
+    {"MVB_DDU_MotorMaster3_SLG%", on},
+    {"MVB_DDU_MotorSlave1_SLG%", on},
+    {"MVB_DDU_MotorSlave2_SLG%", on},
+    {"MVB_DDU_MotorSlave3_SLG%", on},
+    {"MVB_DDU_LineConverter1_SLG%", on},
+    {"MVB_DDU_LineConverter2_SLG%", on},
+    {"SLG%_D04_XPN", converterPowerCounts},
+    {"SLG%_D87_XUprim", lineKv},
+    {"SLG%_D01_XIprim", converterAmps},
+    {"SLG%_D01_XAIpr", converterAmps},
+    {"SLG%_D04_NSC%_XAFUN", lineFrequencyTens},
+    {"SLG%_D04_NSC%_XAUD", dcLinkSteps},
+    {"SLG%_D01_XIBUR", auxiliaryAmps},
+    {"SLG%_D01_XAIBUR", auxiliaryAmps},
+    {"SLG%_D85_MFiltOn", on},
+    {"SLG%_D01_MFiltOn", on},
+    {"SLG%_D01_MLdSEin", on},
+    {"SLG%_D09_BVentLevel2", on},
+    {"SLG%_D09_BVentLevel3", highLoad},
+    {"SLG%_D88_XTempMotor1", motorCelsius<0>},
+    {"SLG%_D88_XTempMotor2", motorCelsius<3>},
+    {"SLG%_D88_XTempMotor3", motorCelsius<-2>},
+    {"SLG%_D88_XTempOilTr", transformerOilCelsius},
+    {"SLG%_D88_XTempOilCv", converterOilCelsius},
+    {"SLG%_D88_XPressureTr", transformerOilBar},
+    {"SLG%_D88_XPressureCv", converterOilBar},
+    {"SLG%_D90_XVist_A1", axleKmh<0>},
+    {"SLG%_D90_XVist_A2", axleKmh<12>},
+    {"SLG%_D90_XVist_A3", axleKmh<-9>},
+
+    // Auxiliary converters and battery.
+    {"BUR#_D73_XUUN", auxiliaryVoltageCounts},
+    {"BUR#_D73_XUUZ1", auxiliaryDcLinkVolts},
+    {"BUR#_D73_XUIZ1", auxiliaryDcLinkAmps},
+    {"BUR#_D01_XUFWR", auxiliaryHz},
+    {"BUR2_D73_XU_Battery", batteryVolts},
+    {"BUR3_D73_XU_Battery", batteryVolts},
+    {"BUR2_D01_XUIB", batteryChargeAmps},
+    {"BUR3_D01_XUIB", batteryChargeAmps},
+    {"BUR2_D01_XUILG", chargerAmps},
+    {"BUR3_D01_XUILG", chargerAmps},
+    {"BUR2_D01_M100_OK", on},
+    {"BUR3_D01_M100_OK", on},
+    {"BUR2_D01_M52_1Close", on},
+    {"BUR2_D01_M52_2Close", on},
+    {"BUR3_D01_M52_3Close", on},
+    {"BUR1_D01_M52_4Close", on},
+    {"BUR2_D01_M52_4Close", on},
+    {"BUR1_D01_M52_5Close", on},
+
+    // Speed and brakes.
+    {"FLG%_D50_XSpeedLoco", speedKmh},
+    {"FLG%_D45_XPrAutoBkLn", brakePipeBar},
+    {"FLG%_D01_XPrAutoBkLn", brakePipeBar},
+    {"FLG%_D45_WPnBEdem", pneumaticDemandPercent},
+    {"FLG%_D01_MPnBrActivB1", locoBrakeApplied},
+    {"HBB2_D01_MPrSwBkCyl2", locoBrakeApplied},
+    {"STB2_D01_MPrSwBkCyl1", locoBrakeApplied},
+
+    // Energy counters.
+    {"FLG%_D56_XEnergGWhP", consumedGwh},
+    {"FLG%_D56_XEnergMWhP", consumedMwh},
+    {"FLG%_D56_XEnergKWhP", consumedKwhGroup},
+    {"FLG%_D56_XEnergGWh_", regeneratedGwh},
+    {"FLG%_D56_XEnergMWh_", regeneratedMwh},
+    {"FLG%_D56_XEnergKWh_", regeneratedKwhGroup},
+
+    // Sub-systems.
+    {"FLG%_D54_BSubS14_Off", switchedOffNowAndThen},
+};
+
+struct Driven {
+    QString name;
+    const RawRow *row;
+    double (*value)(double seconds);
+};
+
+QStringList expanded(const QString &name)
+{
+    const struct { QChar placeholder; const char *units; } kPlaceholders[] = {{'%', "12"}, {'#', "123"}};
+    for (const auto &p : kPlaceholders) {
+        if (!name.contains(p.placeholder))
+            continue;
+        QStringList names;
+        for (const char *u = p.units; *u; ++u)
+            names << QString(name).replace(p.placeholder, QLatin1Char(*u));
+        return names;
+    }
+    return {name};
+}
+
+// The scenario's signals with where they travel; a name the bus does not know is
+// reported once and left out.
+const QVector<Driven> &driven()
+{
+    static const QVector<Driven> table = [] {
+        QHash<QString, const RawRow *> byName;
+        for (const RawRow &row : kRawRows)
+            byName.insert(QLatin1String(row.name), &row);
+        QVector<Driven> result;
+        for (const ScenarioSignal &entry : kScenario) {
+            for (const QString &name : expanded(QLatin1String(entry.name))) {
+                const RawRow *row = byName.value(name);
+                if (!row || row->read < 1 || row->read > kReadCount) {
+                    qWarning("mvbc_emulator: the scenario's signal %s is not on the bus", qPrintable(name));
+                    continue;
+                }
+                result.append({name, row, entry.value});
+            }
+        }
+        return result;
+    }();
+    return table;
+}
 
 } // namespace
 
 void publishScenarioStep(MvbcEmulator &emulator, double seconds)
 {
-    QMap<quint16, QVector<quint16>> ports;
-    for (const ScenarioWord &entry : kScenario) {
-        QVector<quint16> &words = ports[entry.port];
-        words.resize(kPortWords);
-        words[entry.word] = entry.value(seconds);
+    QMap<quint16, QVector<quint16>> datasets;
+    for (const ReadPort &read : kReads)
+        datasets[read.port].resize(1 << read.fCode);
+    for (const Driven &signal : driven()) {
+        QVector<quint16> &words = datasets[kReads[signal.row->read - 1].port];
+        if (signal.row->word < words.size())
+            words[signal.row->word] = encode(*signal.row, signal.value(seconds), words[signal.row->word]);
     }
-    for (auto port = ports.cbegin(); port != ports.cend(); ++port)
-        emulator.publish(port.key(), port.value());
+    for (auto dataset = datasets.cbegin(); dataset != datasets.cend(); ++dataset)
+        emulator.publish(dataset.key(), dataset.value());
+}
+
+QStringList scenarioSignals()
+{
+    QStringList names;
+    for (const Driven &signal : driven())
+        names << signal.name;
+    return names;
+}
+
+double scenarioValue(const QString &name, double seconds)
+{
+    for (const Driven &signal : driven()) {
+        if (signal.name == name)
+            return signal.value(seconds);
+    }
+    return std::numeric_limits<double>::quiet_NaN();
 }

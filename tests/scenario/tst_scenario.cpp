@@ -1,0 +1,403 @@
+// The emulator's demonstration run seen through the display's own port cycle and
+// derivation: every port fresh, every driven signal decoded as published, and the
+// display values of a locomotive standing, accelerating, cruising and braking.
+
+#include "bus_shared.h"
+#include "lmvf.h"
+#include "lmvf_ext.h"
+#include "mvb_startup.h"
+#include "mvb_thread.h"
+#include "mvbc_emulator.h"
+#include "mvbvar_ext.h"
+#include "scenario.h"
+#include "store_lock.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// Seconds into a run at which the locomotive is in each state.
+constexpr double kStanding = 5.0;
+constexpr double kAccelerating = 40.0;
+constexpr double kCruising = 130.0;
+constexpr double kBraking = 190.0;
+constexpr double kReleasing = 230.0;
+// In the second run, while a sub-system is switched off.
+constexpr double kSubSystemOff = 310.0;
+
+enum class Kind { Flag, FreshFlag, Word, WordFloat, Scaled, Scaled13 };
+
+struct RawSignal {
+    Kind kind;
+    double scale;
+    std::function<double()> decoded;
+};
+
+QHash<QString, RawSignal> rawSignals()
+{
+    QHash<QString, RawSignal> table;
+#define DDU_RAW(type, name, kind, read, word, bit, scale) \
+    table.insert(QStringLiteral(#name), {Kind::kind, scale, [] { return static_cast<double>(name); }});
+#include "raw_signals.def"
+#undef DDU_RAW
+    return table;
+}
+
+// The display values the checks read, by name.
+QHash<QString, std::function<QVariant()>> displayValues()
+{
+    QHash<QString, std::function<QVariant()>> table;
+#define DISPLAY(name) table.insert(QStringLiteral(#name), [] { return QVariant::fromValue(name); });
+    DISPLAY(MVB_DDU_Speed) DISPLAY(MVB_DDU_BE_Actual) DISPLAY(MVB_DDU_BE_Demand)
+    DISPLAY(MVB_DDU_Input_Power) DISPLAY(MVB_DDU_IPRIM) DISPLAY(MVB_DDU_UPRIM)
+    DISPLAY(MVB_DDU_Battery) DISPLAY(MVB_DDU_BP_Demand) DISPLAY(MVB_DDU_Auto_Break)
+    DISPLAY(MVB_DDU_Line_Frequency) DISPLAY(MVB_DDU_Loco_Break) DISPLAY(MVB_DDU_Cab_Active)
+    DISPLAY(MVB_DDU_Direction) DISPLAY(MVB_DDU_FLG1_Active) DISPLAY(MVB_DDU_FLG2_Active)
+    DISPLAY(MVB_DDU_EMG) DISPLAY(MVB_DDU_VCB) DISPLAY(MVB_DDU_Panto) DISPLAY(MVB_DDU_MR)
+    DISPLAY(MVB_DDU_Loco_ISO_Status) DISPLAY(MVB_DDU_Energy_Consumed)
+    DISPLAY(MVB_DDU_Energy_Regenerated)
+    DISPLAY(MVB_DDU_Panto_String) DISPLAY(MVB_DDU_VCB_String) DISPLAY(MVB_DDU_Loco_NO_String)
+    DISPLAY(MVB_DDU_Loco_Type_String) DISPLAY(MVB_DDU_Master_Control_Position_String)
+    DISPLAY(MVB_DDU_FLG1_Node_String) DISPLAY(MVB_DDU_ALG1_Node_String)
+    DISPLAY(MVB_DDU_Line_Frequency_INT_String) DISPLAY(MVB_DDU_BC1_Pressure_String)
+    DISPLAY(MVB_DDU_Input_Contactor1_String) DISPLAY(MVB_DDU_BUR2_Output_Voltage_String)
+#undef DISPLAY
+    return table;
+}
+
+QVariant displayValue(const QString &name)
+{
+    static const auto values = displayValues();
+    const auto getter = values.constFind(name);
+    if (getter == values.constEnd())
+        return {};
+    StoreLock lock;
+    return (*getter)();
+}
+
+// The texts of the running screens, and their states that have a no-data code (2).
+const char *const kRunningTexts[] = {
+    "MVB_DDU_UPRIM_String", "MVB_DDU_IPRIM_String", "MVB_DDU_Battery_String",
+    "MVB_DDU_BP_Pressure_String", "MVB_DDU_MR_Pressure_String", "MVB_DDU_Line_Frequency_INT_String",
+    "MVB_DDU_Input_Power_String", "MVB_DDU_BE_Actual_String", "MVB_DDU_BE_Demand_String",
+    "MVB_DDU_Speed_String", "MVB_DDU_FLG1_Node_String", "MVB_DDU_FLG2_Node_String",
+    "MVB_DDU_SLG1_Node_String", "MVB_DDU_SLG2_Node_String", "MVB_DDU_ALG1_Node_String",
+    "MVB_DDU_ALG2_Node_String", "MVB_DDU_Loco_NO_String", "MVB_DDU_Panto_String",
+    "MVB_DDU_VCB_String", "MVB_DDU_Master_Control_Position_String",
+};
+const QString *const kRunningTextValues[] = {
+    &MVB_DDU_UPRIM_String, &MVB_DDU_IPRIM_String, &MVB_DDU_Battery_String,
+    &MVB_DDU_BP_Pressure_String, &MVB_DDU_MR_Pressure_String, &MVB_DDU_Line_Frequency_INT_String,
+    &MVB_DDU_Input_Power_String, &MVB_DDU_BE_Actual_String, &MVB_DDU_BE_Demand_String,
+    &MVB_DDU_Speed_String, &MVB_DDU_FLG1_Node_String, &MVB_DDU_FLG2_Node_String,
+    &MVB_DDU_SLG1_Node_String, &MVB_DDU_SLG2_Node_String, &MVB_DDU_ALG1_Node_String,
+    &MVB_DDU_ALG2_Node_String, &MVB_DDU_Loco_NO_String, &MVB_DDU_Panto_String,
+    &MVB_DDU_VCB_String, &MVB_DDU_Master_Control_Position_String,
+};
+static_assert(std::size(kRunningTexts) == std::size(kRunningTextValues));
+
+struct State {
+    const char *name;
+    const int *value;
+};
+const State kRunningStates[] = {
+    {"MVB_DDU_Panto", &MVB_DDU_Panto}, {"MVB_DDU_VCB", &MVB_DDU_VCB}, {"MVB_DDU_MR", &MVB_DDU_MR},
+    {"MVB_DDU_EMG", &MVB_DDU_EMG}, {"MVB_DDU_Auto_Break", &MVB_DDU_Auto_Break},
+    {"MVB_DDU_Loco_Break", &MVB_DDU_Loco_Break}, {"MVB_DDU_BPPB", &MVB_DDU_BPPB},
+    {"MVB_DDU_BPCS", &MVB_DDU_BPCS}, {"MVB_DDU_LSVW", &MVB_DDU_LSVW}, {"MVB_DDU_BPFA", &MVB_DDU_BPFA},
+    {"MVB_DDU_LSFI", &MVB_DDU_LSFI}, {"MVB_DDU_LSP", &MVB_DDU_LSP},
+    {"MVB_DDU_Primary_Over_Current", &MVB_DDU_Primary_Over_Current},
+    {"MVB_DDU_Earth_Fault_Power", &MVB_DDU_Earth_Fault_Power},
+    {"MVB_DDU_Earth_Fault_Auxiliary", &MVB_DDU_Earth_Fault_Auxiliary},
+    {"MVB_DDU_Earth_Fault_Control", &MVB_DDU_Earth_Fault_Control},
+    {"MVB_DDU_Loco_ISO_Status", &MVB_DDU_Loco_ISO_Status},
+    {"MVB_DDU_Loco_ISO2_Status", &MVB_DDU_Loco_ISO2_Status},
+};
+
+} // namespace
+
+class ScenarioTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScenarioTest(MvbcEmulator *emulator) : m_emulator(emulator) {}
+
+private:
+    // Publishes the run as it stands at `seconds` and makes one bus cycle of the display.
+    lmvf::PortCycle cycleAt(double seconds)
+    {
+        publishScenarioStep(*m_emulator, seconds);
+        lmvf::PortCycle cycle;
+        lmvf_fun->readPorts(cycle);
+        StoreLock lock;
+        lmvf_fun->decode(cycle);
+        mvbvaria_fun->updatemvbvariables();
+        return cycle;
+    }
+
+    MvbcEmulator *m_emulator;
+
+private slots:
+    void initTestCase()
+    {
+        // As the display's bus thread and main window set them.
+        Max_Freshness = 10000;
+        Selected_SR_Type = 3;
+        Selected_CAB_Type = 0;
+        cycleAt(0.0);   // configures every port once
+    }
+
+    void everyPortIsFresh_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("standing") << kStanding;
+        QTest::newRow("braking") << kBraking;
+    }
+
+    void everyPortIsFresh()
+    {
+        QFETCH(double, seconds);
+        const lmvf::PortCycle cycle = cycleAt(seconds);
+        QVERIFY(cycle.complete);
+        for (int read = 0; read < lmvf::kReads; ++read) {
+            QVERIFY2(cycle.age[read] < Max_Freshness,
+                     qPrintable(QStringLiteral("read %1 has age %2").arg(read + 1).arg(cycle.age[read])));
+        }
+    }
+
+    void everySignalArrivesAsPublished_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("standing") << kStanding;
+        QTest::newRow("accelerating") << kAccelerating;
+        QTest::newRow("cruising") << kCruising;
+        QTest::newRow("braking") << kBraking;
+        QTest::newRow("sub-system off") << kSubSystemOff;
+    }
+
+    // Catches a name the bus does not know, a signal sent to the wrong port or word, and
+    // an encoding that is not the inverse of the decoder's kind.
+    void everySignalArrivesAsPublished()
+    {
+        QFETCH(double, seconds);
+        static const QHash<QString, RawSignal> raw = rawSignals();
+        cycleAt(seconds);
+        const QStringList names = scenarioSignals();
+        QVERIFY(names.size() > 150);
+        for (const QString &name : names) {
+            const auto signal = raw.constFind(name);
+            QVERIFY2(signal != raw.constEnd(), qPrintable(name));
+            const double sent = scenarioValue(name, seconds);
+            double decoded;
+            {
+                StoreLock lock;
+                decoded = signal->decoded();
+            }
+            double expected = sent;
+            double tolerance = 0.0;
+            switch (signal->kind) {
+            case Kind::Flag:
+            case Kind::FreshFlag:
+                expected = sent != 0.0 ? 1.0 : 0.0;
+                break;
+            case Kind::Word:
+            case Kind::WordFloat:
+                // Signed words arrive as their unsigned 16-bit pattern.
+                expected = double(std::llround(sent) & 0xFFFF);
+                break;
+            case Kind::Scaled:
+            case Kind::Scaled13:
+                tolerance = signal->scale / 4096.0;
+                break;
+            }
+            QVERIFY2(std::abs(decoded - expected) <= tolerance,
+                     qPrintable(QStringLiteral("%1: sent %2, decoded %3").arg(name).arg(sent).arg(decoded)));
+        }
+    }
+
+    void displayNumbers_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+
+        QTest::newRow("standing: speed") << kStanding << "MVB_DDU_Speed" << 0.0 << 0.0;
+        QTest::newRow("standing: no effort") << kStanding << "MVB_DDU_BE_Actual" << 0.0 << 0.0;
+        QTest::newRow("standing: loco brake held") << kStanding << "MVB_DDU_Loco_Break" << 1.0 << 1.0;
+        QTest::newRow("standing: auxiliary load only") << kStanding << "MVB_DDU_Input_Power" << 50.0 << 400.0;
+        QTest::newRow("accelerating: speed") << kAccelerating << "MVB_DDU_Speed" << 30.0 << 90.0;
+        QTest::newRow("accelerating: tractive effort") << kAccelerating << "MVB_DDU_BE_Actual" << 100.0 << 300.0;
+        QTest::newRow("accelerating: demand") << kAccelerating << "MVB_DDU_BE_Demand" << 100.0 << 300.0;
+        QTest::newRow("accelerating: input power") << kAccelerating << "MVB_DDU_Input_Power" << 2000.0 << 6000.0;
+        QTest::newRow("accelerating: primary current") << kAccelerating << "MVB_DDU_IPRIM" << 80.0 << 250.0;
+        QTest::newRow("accelerating: loco brake released") << kAccelerating << "MVB_DDU_Loco_Break" << 0.0 << 0.0;
+        QTest::newRow("cruising: speed") << kCruising << "MVB_DDU_Speed" << 107.0 << 112.0;
+        QTest::newRow("cruising: effort") << kCruising << "MVB_DDU_BE_Actual" << 20.0 << 80.0;
+        QTest::newRow("cruising: brake pipe charged") << kCruising << "MVB_DDU_BP_Demand" << 4.9 << 5.1;
+        QTest::newRow("cruising: train brake released") << kCruising << "MVB_DDU_Auto_Break" << 0.0 << 0.0;
+        QTest::newRow("cruising: line voltage") << kCruising << "MVB_DDU_UPRIM" << 24.0 << 26.0;
+        QTest::newRow("cruising: line frequency") << kCruising << "MVB_DDU_Line_Frequency" << 49.8 << 50.2;
+        QTest::newRow("cruising: battery") << kCruising << "MVB_DDU_Battery" << 105.0 << 115.0;
+        QTest::newRow("cruising: auxiliary output voltage") << kCruising << "MVB_DDU_BUR2_Output_Voltage_String" << 405.0 << 425.0;
+        QTest::newRow("braking: speed") << kBraking << "MVB_DDU_Speed" << 20.0 << 100.0;
+        QTest::newRow("braking: braking effort") << kBraking << "MVB_DDU_BE_Actual" << -200.0 << -50.0;
+        QTest::newRow("braking: power fed back") << kBraking << "MVB_DDU_Input_Power" << -5000.0 << -500.0;
+        QTest::newRow("braking: current of the fed-back power") << kBraking << "MVB_DDU_IPRIM" << 20.0 << 250.0;
+        QTest::newRow("braking: brake pipe drops") << kBraking << "MVB_DDU_BP_Demand" << 4.0 << 4.7;
+        QTest::newRow("braking: train brake applied") << kBraking << "MVB_DDU_Auto_Break" << 1.0 << 1.0;
+        QTest::newRow("released again: brake pipe") << kReleasing << "MVB_DDU_BP_Demand" << 4.9 << 5.1;
+        QTest::newRow("next run: speed") << kScenarioRunSeconds + kCruising << "MVB_DDU_Speed" << 107.0 << 112.0;
+        QTest::newRow("cab 1") << kCruising << "MVB_DDU_Cab_Active" << 1.0 << 1.0;
+        QTest::newRow("forward") << kCruising << "MVB_DDU_Direction" << 1.0 << 1.0;
+        QTest::newRow("FLG1 master") << kCruising << "MVB_DDU_FLG1_Active" << 1.0 << 1.0;
+        QTest::newRow("FLG2 not master") << kCruising << "MVB_DDU_FLG2_Active" << 0.0 << 0.0;
+        QTest::newRow("no emergency") << kBraking << "MVB_DDU_EMG" << 0.0 << 0.0;
+        QTest::newRow("breaker on") << kCruising << "MVB_DDU_VCB" << 1.0 << 1.0;
+        QTest::newRow("pantograph up") << kCruising << "MVB_DDU_Panto" << 1.0 << 1.0;
+        QTest::newRow("main reservoir above 6.4") << kCruising << "MVB_DDU_MR" << 0.0 << 0.0;
+        QTest::newRow("sub-systems in service") << kCruising << "MVB_DDU_Loco_ISO_Status" << 0.0 << 0.0;
+        QTest::newRow("one sub-system switched off") << kSubSystemOff << "MVB_DDU_Loco_ISO_Status" << 1.0 << 1.0;
+    }
+
+    void displayNumbers()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, name);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        cycleAt(seconds);
+        const QVariant value = displayValue(name);
+        QVERIFY2(value.isValid(), qPrintable(name));
+        const double number = value.toDouble();
+        QVERIFY2(number >= low && number <= high,
+                 qPrintable(QStringLiteral("%1 is %2").arg(name).arg(number)));
+    }
+
+    void displayTexts_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("pantograph") << kCruising << "MVB_DDU_Panto_String" << "UP";
+        QTest::newRow("breaker") << kCruising << "MVB_DDU_VCB_String" << "ON";
+        QTest::newRow("number") << kCruising << "MVB_DDU_Loco_NO_String" << "30245";
+        QTest::newRow("class") << kCruising << "MVB_DDU_Loco_Type_String" << "WAP7";
+        QTest::newRow("standing: throttle") << kStanding << "MVB_DDU_Master_Control_Position_String" << "Throttle Zero";
+        QTest::newRow("accelerating: throttle") << kAccelerating << "MVB_DDU_Master_Control_Position_String" << "Traction";
+        QTest::newRow("braking: throttle") << kBraking << "MVB_DDU_Master_Control_Position_String" << "Braking";
+        QTest::newRow("FLG1 node") << kCruising << "MVB_DDU_FLG1_Node_String" << "21";
+        QTest::newRow("converter control node in hex") << kCruising << "MVB_DDU_ALG1_Node_String" << "A1";
+        QTest::newRow("line frequency") << kCruising << "MVB_DDU_Line_Frequency_INT_String" << "50";
+        QTest::newRow("standing: brake cylinder") << kStanding << "MVB_DDU_BC1_Pressure_String" << "Applied";
+        QTest::newRow("cruising: brake cylinder") << kCruising << "MVB_DDU_BC1_Pressure_String" << "Released";
+        QTest::newRow("input contactor") << kCruising << "MVB_DDU_Input_Contactor1_String" << "ON";
+    }
+
+    void displayTexts()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        cycleAt(seconds);
+        const QVariant value = displayValue(name);
+        QVERIFY2(value.isValid(), qPrintable(name));
+        QCOMPARE(value.toString(), text);
+    }
+
+    void nothingStaleOnTheRunningScreen_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("standing") << kStanding;
+        QTest::newRow("accelerating") << kAccelerating;
+        QTest::newRow("cruising") << kCruising;
+        QTest::newRow("braking") << kBraking;
+        QTest::newRow("releasing") << kReleasing;
+        QTest::newRow("sub-system off") << kSubSystemOff;
+    }
+
+    void nothingStaleOnTheRunningScreen()
+    {
+        QFETCH(double, seconds);
+        cycleAt(seconds);
+        StoreLock lock;
+        for (std::size_t i = 0; i < std::size(kRunningTexts); ++i) {
+            const QString &text = *kRunningTextValues[i];
+            QVERIFY2(!text.isEmpty() && text != QLatin1String("????"),
+                     qPrintable(QStringLiteral("%1 is \"%2\"").arg(kRunningTexts[i], text)));
+        }
+        for (const State &state : kRunningStates)
+            QVERIFY2(*state.value != 2, state.name);
+    }
+
+    void lifeSignsCount_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<int>("unit");
+        QTest::newRow("FLG1") << "FLG1_10_XMVBLifeSig" << 1;
+        QTest::newRow("FLG2") << "FLG2_10_XMVBLifeSig" << 2;
+        QTest::newRow("HBB1") << "HBB1_05_XMVBLifeSig" << 3;
+        QTest::newRow("HBB2") << "HBB2_05_XMVBLifeSig" << 4;
+        QTest::newRow("STB1") << "STB1_05_XMVBLifeSig" << 5;
+        QTest::newRow("STB2") << "STB2_05_XMVBLifeSig" << 6;
+    }
+
+    // The emulator publishes a step every 100 ms: each step must move every life sign.
+    void lifeSignsCount()
+    {
+        QFETCH(QString, signal);
+        QFETCH(int, unit);
+        static const QHash<QString, RawSignal> raw = rawSignals();
+        const auto decoded = [&] { StoreLock lock; return raw.value(signal).decoded(); };
+        cycleAt(kCruising);
+        const double before = decoded();
+        cycleAt(kCruising + 0.1);
+        QVERIFY(decoded() != before);
+        StoreLock lock;
+        QCOMPARE(int(Lifesign[unit]), int(decoded()));
+        QCOMPARE(int(Lifesign_Tollerance[unit]), 0);
+    }
+
+    void energyCountersRise_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("consumed") << "MVB_DDU_Energy_Consumed";
+        QTest::newRow("regenerated") << "MVB_DDU_Energy_Regenerated";
+    }
+
+    // Over two runs both counters rise, by tens of kWh rather than thousands.
+    void energyCountersRise()
+    {
+        QFETCH(QString, name);
+        cycleAt(kStanding);
+        const int before = displayValue(name).toInt();
+        cycleAt(2 * kScenarioRunSeconds + kStanding);
+        const int after = displayValue(name).toInt();
+        QVERIFY2(after - before >= 20 && after - before <= 1000,
+                 qPrintable(QStringLiteral("from %1 to %2").arg(before).arg(after)));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    MvbcEmulator emulator;
+    if (!emulator.start())
+        return 1;
+    // Before anything reads the settings: they are read once per process.
+    qputenv("DDU_SIU_DEVICE", emulator.slavePath().toLocal8Bit());
+    MVB_HW_Enable = mvb_bringUp();
+    if (MVB_HW_Enable != 0)
+        return 1;
+    ScenarioTest test(&emulator);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_scenario.moc"
