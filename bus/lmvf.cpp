@@ -27,23 +27,9 @@ struct PortRead {
 
 // The 51 reads in their fixed order; index = read number - 1.
 const PortRead kPortReads[lmvf::kReads] = {
-    {3100, 4, &freshness_3100}, {3110, 4, &freshness_3110}, {3200, 4, &freshness_3200},
-    {3200, 4, &freshness_3200}, {3210, 4, &freshness_3210}, {3700, 4, &freshness_3700},
-    {3710, 4, &freshness_3710}, {3720, 3, &freshness_3720}, {3800, 4, &freshness_3800},
-    {3810, 4, &freshness_3810}, {3820, 3, &freshness_3820}, {3900, 3, &freshness_3900},
-    {3950, 3, &freshness_3950}, {4000, 3, &freshness_4000}, {3300, 3, &freshness_3300},
-    {3400, 3, &freshness_3400}, {3500, 2, &freshness_3500}, {3600, 4, &freshness_3600},
-    {3550, 0, &freshness_3550}, {3650, 0, &freshness_3650}, {1035, 3, &freshness_1035},
-    {2510, 4, &freshness_2510}, {2610, 4, &freshness_2610}, {1535, 3, &freshness_1535},
-    {1010, 3, &freshness_1010}, {1510, 3, &freshness_1510}, {1070, 2, &freshness_1070},
-    {1570, 2, &freshness_1570}, {1195, 2, &freshness_1195}, {1695, 3, &freshness_1695},
-    {1295, 2, &freshness_1295}, {1795, 2, &freshness_1795}, {1302, 2, &freshness_1302},
-    {1800, 2, &freshness_1800}, {1020, 4, &freshness_1020}, {1520, 4, &freshness_1520},
-    {1000, 3, &freshness_1000}, {1500, 3, &freshness_1500}, {1100, 1, &freshness_1100},
-    {1600, 1, &freshness_1600}, {1200, 3, &freshness_1200}, {1700, 1, &freshness_1700},
-    {2650, 4, nullptr}, {2510, 4, nullptr}, {2610, 4, nullptr}, {2520, 4, nullptr},
-    {2620, 4, nullptr}, {2500, 4, nullptr}, {2501, 4, nullptr}, {2502, 4, nullptr},
-    {2503, 4, nullptr},
+#define DDU_PORT_READ(port, fCode, age) {port, fCode, age},
+#include "port_reads.def"
+#undef DDU_PORT_READ
 };
 constexpr int kSignalReads = 42;     // reads 1 to 42 feed the raw signals
 constexpr int kEventRead = 43 - 1;

@@ -39,16 +39,11 @@ struct ReadPort {
 };
 
 // The ports of the display's port cycle in the order it reads them (read n at index
-// n - 1): reads 1 to 42 carry the raw signals, 43 the event records, 44 to 51 the
-// remote I/O. A port read twice is one dataset.
+// n - 1). A port read twice is one dataset.
 const ReadPort kReads[] = {
-    {3100, 4}, {3110, 4}, {3200, 4}, {3200, 4}, {3210, 4}, {3700, 4}, {3710, 4}, {3720, 3},
-    {3800, 4}, {3810, 4}, {3820, 3}, {3900, 3}, {3950, 3}, {4000, 3}, {3300, 3}, {3400, 3},
-    {3500, 2}, {3600, 4}, {3550, 0}, {3650, 0}, {1035, 3}, {2510, 4}, {2610, 4}, {1535, 3},
-    {1010, 3}, {1510, 3}, {1070, 2}, {1570, 2}, {1195, 2}, {1695, 3}, {1295, 2}, {1795, 2},
-    {1302, 2}, {1800, 2}, {1020, 4}, {1520, 4}, {1000, 3}, {1500, 3}, {1100, 1}, {1600, 1},
-    {1200, 3}, {1700, 1}, {2650, 4}, {2510, 4}, {2610, 4}, {2520, 4}, {2620, 4}, {2500, 4},
-    {2501, 4}, {2502, 4}, {2503, 4},
+#define DDU_PORT_READ(port, fCode, age) {port, fCode},
+#include "port_reads.def"
+#undef DDU_PORT_READ
 };
 constexpr int kReadCount = int(sizeof kReads / sizeof kReads[0]);
 
