@@ -135,7 +135,7 @@ const TouchRow kMenuEntryRows[] = {
     {534, 482, 825, 523, TouchAction::Click, "lang"},
 };
 const TouchRow kMenuGridRows[] = {
-    {0, 0, 0, 0, TouchAction::Grid, nullptr, nullptr, true, 1},
+    {0, 0, 0, 0, TouchAction::Grid, "t_msubsys", nullptr, true, 1},
 };
 // Processor radio buttons, 80 x 20 each, column by column.
 const TouchRow kDiagnosisProcessorRows[] = {
@@ -279,8 +279,8 @@ const ScreenTouchTable processInfoTouchTable = {kProcessInfoScreens,
 const TouchRows eventListTouchRows = rows(kEventListRows);
 
 const TouchGrid touchGrids[2] = {
-    {{125, 231, 337, 443, 550}, {92, 255, 421, 587, 733, 919}, "t_subsystem"},
-    {{133, 233, 333, 433, 533}, {200, 324, 448, 572, 696, 820}, nullptr},
+    {{125, 231, 337, 443, 550}, {92, 255, 421, 587, 733, 919}},
+    {{133, 233, 333, 433, 533}, {200, 324, 448, 572, 696, 820}},
 };
 
 const ScrollList scrollLists[5] = {
@@ -342,10 +342,6 @@ QStringList inputWidgetNames()
         addRows(names, table);
     addScreens(names, menuFamilyTouchTable);
     addScreens(names, processInfoTouchTable);
-    for (const TouchGrid &grid : touchGrids) {
-        if (grid.table)
-            names << QLatin1String(grid.table);
-    }
     for (const ScrollList &list : scrollLists)
         names << QLatin1String(list.table);
     names.removeDuplicates();

@@ -114,10 +114,10 @@ extern const TouchRows eventListTouchRows;
 
 // Cells of a sub-system grid: row r spans rowEdges[r] to rowEdges[r + 1], column c
 // columnEdges[c] to columnEdges[c + 1]; the cell is handed to on_t_subsystem_cellClicked.
+// The row that names the grid names the table on show as its target.
 struct TouchGrid {
     int rowEdges[5];
     int columnEdges[6];
-    const char *table;
 };
 extern const TouchGrid touchGrids[2]; // 0 the home screens' grid, 1 the menu page's grid
 

@@ -24,6 +24,8 @@ private slots:
     void hiddenTargetsDoNothing();
     void visibleScreenButtons_data();
     void visibleScreenButtons();
+    void gridCells_data();
+    void gridCells();
     void messageBoxStaysInChargeOfMisses();
     void diagnosisRowUnderTheTouch();
     void touchedCheckBoxFlipsItsRow();
@@ -146,6 +148,7 @@ void TouchMapTest::hiddenTargetsDoNothing_data()
     QTest::newRow("events arrow, list closed") << int(diagnostic_process_enum) << QPoint(950, 150);
     QTest::newRow("fault acknowledge, pop-up closed") << int(gfault_enum) << QPoint(900, 500);
     QTest::newRow("grid cell, grid closed") << int(home_subtable_enum) << QPoint(100, 300);
+    QTest::newRow("menu grid cell, page closed") << int(subsys_enum) << QPoint(210, 500);
 }
 
 void TouchMapTest::hiddenTargetsDoNothing()
@@ -187,6 +190,33 @@ void TouchMapTest::visibleScreenButtons()
     screen_id = screen;
     m_window->Touch_Screen_Connect(at.x(), at.y());
     QTRY_COMPARE(m_recorder->clicks, QStringList{button});
+}
+
+void TouchMapTest::gridCells_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("hit");
+    QTest::newRow("home grid cell") << int(home_subtable_enum) << "t_subsystem" << QPoint(100, 300) << true;
+    QTest::newRow("home grid inner edge") << int(home_subtable_enum) << "t_subsystem" << QPoint(255, 300) << false;
+    QTest::newRow("menu grid cell") << int(subsys_enum) << "t_msubsys" << QPoint(210, 500) << true;
+    QTest::newRow("menu grid outside") << int(subsys_enum) << "t_msubsys" << QPoint(830, 500) << false;
+}
+
+// The cell goes to the sub-system slot; a hit shows as the armed lock-out.
+void TouchMapTest::gridCells()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, grid);
+    QFETCH(QPoint, at);
+    QFETCH(bool, hit);
+    QWidget *table = formWidget(m_window, grid);
+    table->parentWidget()->show();
+    table->show();
+    screen_id = screen;
+    m_window->Touch_Screen_Connect(at.x(), at.y());
+    QCOMPARE(key_pressure, hit ? key_pressure_max : 0);
 }
 
 void TouchMapTest::messageBoxStaysInChargeOfMisses()
