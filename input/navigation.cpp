@@ -72,11 +72,14 @@ void MainWindow::pressButton(QAbstractButton *button)
     button->animateClick();
 }
 
+// The home screen opens with the focus on `home`, whatever other key came with the one
+// that led here.
 void MainWindow::goHome()
 {
     screen_id = home_enum;
     grpbox_setvisible();
     on_home_clicked();
+    Keyboard_Key_Presssed_Reset();
     Keyboard_Key_Global_Reset();
     Key_Pressed_Function();
 }

@@ -206,24 +206,31 @@ void NavigationTest::homeKeyClosesEveryScreenOfBothLayouts()
 void NavigationTest::escapeOnAPopupGoesHomeUnacknowledged_data()
 {
     QTest::addColumn<QString>("popup");
-    QTest::newRow("fault") << "Gfault";
-    QTest::newRow("information") << "Ginfo";
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("fault") << "Gfault" << "Esc";
+    QTest::newRow("information") << "Ginfo" << "Esc";
+    QTest::newRow("fault, with a move") << "Gfault" << "Esc Down";
 }
 
 void NavigationTest::escapeOnAPopupGoesHomeUnacknowledged()
 {
     QFETCH(QString, popup);
+    QFETCH(QString, keys);
     DDU_Loco_Fault_Present = true;
     formWidget(m_window, popup)->show();
     screen_id = gfault_enum;
+    key_press_count = 2;
 
-    pressKeys("Esc");
+    pressKeys(keys);
     m_window->Key_Pressed_Function();
 
     QVERIFY(!formWidget(m_window, popup)->isVisible());
     QCOMPARE(screen_id, int(home_enum));
     QVERIFY(DDU_Loco_Fault_Present);
     QVERIFY(formWidget(m_window, "fault_button")->isVisible());
+    QCOMPARE(key_press_count, 0);
+    QCOMPARE(styleOf("home"), key_menu_border_select_Style);
+    QCOMPARE(styleOf("menu"), Key_menu_Style);
 }
 
 void NavigationTest::popupIgnoresMovesAndEnter()
