@@ -43,6 +43,7 @@ class NavigationTest : public QObject
 private slots:
     void init();
     void cleanup();
+    void missingLinesAreReportedOnce();
     void everyTableWidgetIsInTheForm();
     void ringsAndResetsNameButtons();
     void homeRingMoves_data();
@@ -85,6 +86,18 @@ void NavigationTest::cleanup()
     DDU_Loco_Fault_Present = false;
     Dialog_Box_YESNO_Enable = 0;
     screen_toggle = 0;
+}
+
+// The test's devices do not exist: the display says so once per line and runs on.
+void NavigationTest::missingLinesAreReportedOnce()
+{
+    delete m_window;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^keypad line .* not available"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^touch panel line .* not available"));
+    m_window = newInputWindow();
+    QTest::failOnWarning(QRegularExpression("line .* not available"));
+    for (int tick = 0; tick < 3; ++tick)
+        m_window->guiupdate_fun();
 }
 
 void NavigationTest::everyTableWidgetIsInTheForm()
