@@ -40,6 +40,7 @@ MainWindow::~MainWindow()
 {
     // The bus thread runs until it is asked to stop; it must be gone before the store
     // and the widgets it feeds.
+    stopDiagnosis();
     delete mvbThread;
     timer1 = nullptr;
     delete ui;

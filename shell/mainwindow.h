@@ -7,6 +7,7 @@
 #include <functional>
 
 class Mvb_Thread;
+class Pixy_Thread;
 class QAbstractButton;
 class QLabel;
 class QSerialPort;
@@ -114,6 +115,53 @@ private:
     bool bpFresh = false;
     bool effortWFresh = false;
     bool effortXFresh = false;
+
+    // Diagnosis: event thread, event page, records and details (faults/diag_*.cpp,
+    // faults/pixy_thread.*) ---------------------------------------------------------------
+public slots:
+    void diaghandlerFunction(int val);
+    void on_diagnostic_process_clicked();
+    void on_b_ddsup_top_clicked();
+    void on_b_ddsup_clicked();
+    void on_b_ddsdown_clicked();
+    void on_b_ddsdown_btm_clicked();
+    void on_diagnosis_clicked();
+    void on_b_menudiag_ok_clicked();
+    void on_diag_back_clicked();
+    void on_t_diagnosis_cellClicked(int row, int column);
+    void on_diag_top_clicked();
+    void on_diag_bottom_clicked();
+    void on_diag_up_clicked();
+    void on_diag_down_clicked();
+    void on_diag_details_clicked();
+    void on_diag_detailsymp_clicked();
+    void on_diag_detailcause_clicked();
+    void on_diag_detailadvice_clicked();
+    void on_diag_detailsback_clicked();
+
+public:
+    void diagnosis_screen_header();
+    void diagnosis_screen();
+    void load_diagnosis();
+    void diag_Table_Reset_Colour();
+    // The message box's OK: back to the processor page after "No DDS Found".
+    void leaveEmptyDiagnosisList();
+    // Start-up: the event thread and the record list's scroll bar.
+    void startDiagnosis();
+    // Teardown: stops the event thread and waits for it.
+    void stopDiagnosis();
+
+private:
+    void dds_screen_table();
+    void dds_screen_updownscroll();
+    void on_diag_up_button();
+    void on_diag_down_button();
+    void highlightDiagnosisRow();
+    void showDiagnosisTab(int tab);
+    QString diagnosisListText(int column) const;
+    // Stopped and deleted before the window's widgets go, like the bus thread.
+    Pixy_Thread *pixyThread = nullptr;
+    // End of diagnosis -----------------------------------------------------------------------
 
     // Operator input (input/*.cpp) ---------------------------------------------------
 public:

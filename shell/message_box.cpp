@@ -88,6 +88,7 @@ void MainWindow::on_ok_clicked()
         CommandRunner::run(QStringLiteral("reboot"), {});
         masterslave_flag = 0;
     }
+    leaveEmptyDiagnosisList();
 }
 
 void MainWindow::on_no_clicked()

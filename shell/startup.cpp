@@ -41,6 +41,7 @@ void MainWindow::form_load()
     timer1 = new QTimer(this);
     connect(timer1, &QTimer::timeout, this, &MainWindow::guiupdate_fun);
     timer1->start(500);
+    startDiagnosis();
 
     screen_id = home_enum;
 }
