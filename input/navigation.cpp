@@ -125,6 +125,9 @@ void MainWindow::runNavigationBlock()
         {message && Dialog_Box_YESNO_Enable == 0, &MainWindow::navigateMessageOk},
         {message && Dialog_Box_YESNO_Enable == 1, &MainWindow::navigateMessageYesNo},
         {we_are_in_home == 1, &MainWindow::navigateHome},
+        {ui->menu_screen->isVisible(), &MainWindow::navigateDriverMenu},
+        {shownMenuPage(true) >= 0, &MainWindow::navigateMenuDataPage},
+        {shownMenuPage(false) >= 0, &MainWindow::navigateMenuOtherPage},
     };
     for (const auto &block : blocks) {
         if (block.open) {

@@ -26,6 +26,7 @@ void MainWindow::guiupdate_fun()
     lockMaintenanceWhenIdle();
     dispatchPendingKey();
     updateHomeScreens();
+    updateMenuPages();
     updateMaintenancePage();
 }
 
