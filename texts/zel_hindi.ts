@@ -6,68 +6,68 @@
     <message>
         <location filename="../form/mainwindow.ui" line="6"/>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="27"/>
         <source>LSVW</source>
-        <translation type="unfinished"></translation>
+        <translation>LSVW</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="33"/>
         <location filename="../form/mainwindow.ui" line="6750"/>
         <source>BPCS</source>
-        <translation type="unfinished"></translation>
+        <translation>BPCS</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="39"/>
         <source>BPFA</source>
-        <translation type="unfinished"></translation>
+        <translation>BPFA</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="45"/>
         <source>LSDJ</source>
-        <translation type="unfinished"></translation>
+        <translation>LSDJ</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="51"/>
         <source>LSFI</source>
-        <translation type="unfinished"></translation>
+        <translation>LSFI</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="57"/>
         <source>BPPB</source>
-        <translation type="unfinished"></translation>
+        <translation>BPPB</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="63"/>
         <location filename="../form/mainwindow.ui" line="6743"/>
         <source>LSP</source>
-        <translation type="unfinished"></translation>
+        <translation>LSP</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="80"/>
         <source>BP DEMAND</source>
-        <translation type="unfinished"></translation>
+        <translation>BP मांग</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="111"/>
         <location filename="../form/mainwindow.ui" line="131"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;kg/cm&lt;span style=&quot; vertical-align:super;&quot;&gt;2&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;kg/cm&lt;span style=&quot; vertical-align:super;&quot;&gt;2&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="125"/>
         <location filename="../form/mainwindow.ui" line="6853"/>
         <source>MR</source>
-        <translation type="unfinished"></translation>
+        <translation>MR</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="198"/>
         <location filename="../form/mainwindow.ui" line="5120"/>
         <location filename="../form/mainwindow.ui" line="6623"/>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="206"/>
@@ -75,7 +75,7 @@
         <location filename="../form/mainwindow.ui" line="393"/>
         <location filename="../form/mainwindow.ui" line="5350"/>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="249"/>
@@ -85,60 +85,60 @@
         <location filename="../form/mainwindow.ui" line="6609"/>
         <location filename="../form/mainwindow.ui" line="7278"/>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="298"/>
         <location filename="../form/mainwindow.ui" line="2824"/>
         <source>MENU</source>
-        <translation type="unfinished"></translation>
+        <translation>मेनू</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="306"/>
         <source>PROCESS INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रक्रिया सूचना</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="314"/>
         <location filename="../form/mainwindow.ui" line="2714"/>
         <source>HOME</source>
-        <translation type="unfinished"></translation>
+        <translation>होम</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="329"/>
         <source>MAINTENANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>रखरखाव</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="350"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;kV&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;kV&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="356"/>
         <source>UPRIM</source>
-        <translation type="unfinished"></translation>
+        <translation>UPRIM</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="373"/>
         <source>VBAT</source>
-        <translation type="unfinished"></translation>
+        <translation>VBAT</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="399"/>
         <source>TE/BE(kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>TE/BE(kN)</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="420"/>
         <source>SLG1</source>
-        <translation type="unfinished"></translation>
+        <translation>SLG1</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="427"/>
         <location filename="../form/mainwindow.ui" line="7413"/>
         <source>SLG2</source>
-        <translation type="unfinished"></translation>
+        <translation>SLG2</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="493"/>
@@ -146,226 +146,228 @@
         <location filename="../form/mainwindow.ui" line="2026"/>
         <location filename="../form/mainwindow.ui" line="6169"/>
         <source>&lt;&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="562"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>विवरण</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="571"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>वापस</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="579"/>
         <source>DIAGNOSIS RECORDS</source>
-        <translation type="unfinished"></translation>
+        <translation>निदान रिकॉर्ड</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="656"/>
         <source>Signal Name</source>
-        <translation type="unfinished"></translation>
+        <translation>सिग्नल का नाम</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="674"/>
         <source>Symptoms</source>
-        <translation type="unfinished"></translation>
+        <translation>लक्षण</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="683"/>
         <source>Cause</source>
-        <translation type="unfinished"></translation>
+        <translation>कारण</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="692"/>
         <source>Advice</source>
-        <translation type="unfinished"></translation>
+        <translation>सलाह</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="707"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Signal Name&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;सिग्नल का नाम&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="716"/>
         <source>DIAGNOSIS DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>निदान विवरण</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="731"/>
         <source>Node Information</source>
-        <translation type="unfinished"></translation>
+        <translation>नोड सूचना</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="740"/>
         <source>Simulation Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>सिमुलेशन मोड</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="749"/>
         <source>Motor Temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>मोटर तापमान</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="758"/>
         <source>Software Version</source>
-        <translation type="unfinished"></translation>
+        <translation>सॉफ़्टवेयर संस्करण</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="767"/>
         <source>Inching Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>इंचिंग मोड</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="776"/>
         <location filename="../form/mainwindow.ui" line="794"/>
         <location filename="../form/mainwindow.ui" line="863"/>
         <source>Set Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>दिनांक/समय सेट करें</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="785"/>
         <source>Energy Consumption</source>
-        <translation type="unfinished"></translation>
+        <translation>ऊर्जा खपत</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="872"/>
         <source>Get Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>दिनांक/समय देखें</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1037"/>
         <location filename="../form/mainwindow.ui" line="1045"/>
         <source>--</source>
-        <translation type="unfinished"></translation>
+        <translation>--</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1053"/>
         <location filename="../form/mainwindow.ui" line="1061"/>
         <source>:</source>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1077"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>सिस्टम</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1086"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1095"/>
         <source>MVB Variables</source>
-        <translation type="unfinished"></translation>
+        <translation>MVB वेरिएबल</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1104"/>
         <source>MVB Telegram</source>
-        <translation type="unfinished"></translation>
+        <translation>MVB टेलीग्राम</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1113"/>
         <source>Loco</source>
-        <translation type="unfinished"></translation>
+        <translation>लोको</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1122"/>
         <source>DDU Display</source>
-        <translation type="unfinished"></translation>
+        <translation>DDU डिस्प्ले</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1131"/>
         <source>MVB Freshness</source>
-        <translation type="unfinished"></translation>
+        <translation>MVB फ्रेशनेस</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1140"/>
         <source>DDU Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>DDU कॉन्फ़िगरेशन</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1369"/>
         <source>Reset
 Max</source>
-        <translation type="unfinished"></translation>
+        <translation>अधिकतम
+रीसेट</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1378"/>
         <source>MVB FRESHNESS</source>
-        <translation type="unfinished"></translation>
+        <translation>MVB फ्रेशनेस</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1407"/>
         <source>Load File</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल लोड करें</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1416"/>
         <location filename="../form/mainwindow.ui" line="7041"/>
         <source>Clear
 Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>चयन
+हटाएँ</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1426"/>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल सेव करें</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1435"/>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्प्ले</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1449"/>
         <source>Selected:</source>
-        <translation type="unfinished"></translation>
+        <translation>चयनित:</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1469"/>
         <location filename="../form/mainwindow.ui" line="5174"/>
         <location filename="../form/mainwindow.ui" line="7194"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1478"/>
         <location filename="../form/mainwindow.ui" line="5183"/>
         <location filename="../form/mainwindow.ui" line="7239"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1487"/>
         <location filename="../form/mainwindow.ui" line="5201"/>
         <location filename="../form/mainwindow.ui" line="7199"/>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1496"/>
         <location filename="../form/mainwindow.ui" line="5192"/>
         <location filename="../form/mainwindow.ui" line="7244"/>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1505"/>
         <location filename="../form/mainwindow.ui" line="5210"/>
         <location filename="../form/mainwindow.ui" line="7204"/>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1514"/>
         <location filename="../form/mainwindow.ui" line="5219"/>
         <location filename="../form/mainwindow.ui" line="7209"/>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1523"/>
@@ -377,48 +379,48 @@ Selection</source>
         <location filename="../form/mainwindow.ui" line="4799"/>
         <location filename="../form/mainwindow.ui" line="7060"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1546"/>
         <location filename="../form/mainwindow.ui" line="7051"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1564"/>
         <source>FILTER PROCESSOR</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोसेसर फ़िल्टर</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1903"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िल्टर</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1961"/>
         <source>Telegram Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>टेलीग्राम फ़िल्टर</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1971"/>
         <source>Processor Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोसेसर फ़िल्टर</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1980"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Filter&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;फ़िल्टर&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1990"/>
         <source>Signal Search</source>
-        <translation type="unfinished"></translation>
+        <translation>सिग्नल खोज</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2017"/>
         <source>MVB SELECTED PROCESS VARIABLES</source>
-        <translation type="unfinished"></translation>
+        <translation>MVB चयनित प्रोसेस वेरिएबल</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2096"/>
@@ -438,32 +440,32 @@ Selection</source>
         <location filename="../form/mainwindow.ui" line="6160"/>
         <location filename="../form/mainwindow.ui" line="7131"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2165"/>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>बाइनरी</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2173"/>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ड</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2181"/>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>बाइट</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2189"/>
         <source>MVB TELEGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>MVB टेलीग्राम</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2258"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; color:#ffffff;&quot;&gt;DDU&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:18pt; color:#ffffff;&quot;&gt;DDU&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2263"/>
@@ -487,63 +489,63 @@ Selection</source>
         <location filename="../form/mainwindow.ui" line="5593"/>
         <location filename="../form/mainwindow.ui" line="6147"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2267"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Demo/Simulation mode&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;डेमो/सिमुलेशन मोड&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2284"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>पुनः आरंभ करें</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2293"/>
         <source>Exit Application</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम बंद करें</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2302"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>चालू</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2311"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2337"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;DDU DISPLAY&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;DDU डिस्प्ले&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2383"/>
         <location filename="../form/mainwindow.ui" line="6178"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2391"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:22pt;&quot;&gt;File Not Found&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:22pt;&quot;&gt;फ़ाइल नहीं मिली&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2543"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2693"/>
         <source>ENTER</source>
-        <translation type="unfinished"></translation>
+        <translation>एंटर</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2702"/>
         <source>CLR</source>
-        <translation type="unfinished"></translation>
+        <translation>CLR</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2749"/>
@@ -558,134 +560,134 @@ Selection</source>
         <location filename="../form/mainwindow.ui" line="7474"/>
         <location filename="../form/mainwindow.ui" line="7480"/>
         <source>O/C PRIMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>O/C प्राइमरी</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2755"/>
         <source>E/F POWER</source>
-        <translation type="unfinished"></translation>
+        <translation>E/F पावर</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2761"/>
         <source>E/F AUXILIARY</source>
-        <translation type="unfinished"></translation>
+        <translation>E/F सहायक</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2767"/>
         <source>E/F CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>E/F कंट्रोल</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2773"/>
         <location filename="../form/mainwindow.ui" line="6301"/>
         <source>POWER</source>
-        <translation type="unfinished"></translation>
+        <translation>पावर</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2779"/>
         <source>FREQ</source>
-        <translation type="unfinished"></translation>
+        <translation>आवृत्ति</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2807"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;kW&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;kW&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2813"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hz&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hz&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2847"/>
         <location filename="../form/mainwindow.ui" line="7294"/>
         <source>DIAGNOSIS</source>
-        <translation type="unfinished"></translation>
+        <translation>निदान</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2855"/>
         <source>FUTURE</source>
-        <translation type="unfinished"></translation>
+        <translation>भविष्य</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2863"/>
         <source>LANGUAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2871"/>
         <source>DRIVER DETAILS</source>
-        <translation type="unfinished"></translation>
+        <translation>चालक विवरण</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2887"/>
         <source>SUB-SYS STATUS</source>
-        <translation type="unfinished"></translation>
+        <translation>उप-प्रणाली स्थिति</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2895"/>
         <source>TEMPERATURES</source>
-        <translation type="unfinished"></translation>
+        <translation>तापमान</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2905"/>
         <source>AUX CONV</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायक कन्वर्टर</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2913"/>
         <source>ENERGY MONITORING</source>
-        <translation type="unfinished"></translation>
+        <translation>ऊर्जा निगरानी</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2921"/>
         <source>TRACTION CONV</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रैक्शन कन्वर्टर</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2929"/>
         <source>HV CIRCUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>HV सर्किट</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2937"/>
         <source>TRACTION MOTOR</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रैक्शन मोटर</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2945"/>
         <source>PRESSURES</source>
-        <translation type="unfinished"></translation>
+        <translation>दबाव</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2953"/>
         <source>AUX SYSTEM</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायक प्रणाली</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2961"/>
         <source>BRAKING SYSTEM</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्रेक प्रणाली</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="2993"/>
         <source>HIGH VOLTAGE CIRCUIT</source>
-        <translation type="unfinished"></translation>
+        <translation>हाई वोल्टेज सर्किट</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3121"/>
         <source>hin</source>
-        <translation type="unfinished"></translation>
+        <translation>हिंदी</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3126"/>
         <source>eng</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3153"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सेव करें</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3201"/>
@@ -710,142 +712,142 @@ Selection</source>
         <location filename="../form/mainwindow.ui" line="3678"/>
         <location filename="../form/mainwindow.ui" line="3703"/>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>RadioButton</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3712"/>
         <location filename="../form/mainwindow.ui" line="7234"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3744"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Date/Time&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;दिनांक/समय&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3748"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Error&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;त्रुटि&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3752"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Message&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;संदेश&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3756"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Exception&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;अपवाद&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3760"/>
         <location filename="../form/mainwindow.ui" line="4744"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stacktrace&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;स्टैक ट्रेस&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3764"/>
         <location filename="../form/mainwindow.ui" line="4728"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;DDU Configure&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;DDU कॉन्फ़िगरेशन&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3790"/>
         <source>VCU</source>
-        <translation type="unfinished"></translation>
+        <translation>VCU</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3795"/>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3800"/>
         <location filename="../form/mainwindow.ui" line="4724"/>
         <location filename="../form/mainwindow.ui" line="4749"/>
         <source>BUR</source>
-        <translation type="unfinished"></translation>
+        <translation>BUR</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3828"/>
         <location filename="../form/mainwindow.ui" line="4062"/>
         <location filename="../form/mainwindow.ui" line="4299"/>
         <source>Company10</source>
-        <translation type="unfinished"></translation>
+        <translation>Company10</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3845"/>
         <location filename="../form/mainwindow.ui" line="4079"/>
         <location filename="../form/mainwindow.ui" line="4316"/>
         <source>CG</source>
-        <translation type="unfinished"></translation>
+        <translation>CG</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3862"/>
         <location filename="../form/mainwindow.ui" line="4096"/>
         <location filename="../form/mainwindow.ui" line="4333"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3879"/>
         <location filename="../form/mainwindow.ui" line="4113"/>
         <location filename="../form/mainwindow.ui" line="4350"/>
         <source>BHEL</source>
-        <translation type="unfinished"></translation>
+        <translation>BHEL</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3896"/>
         <location filename="../form/mainwindow.ui" line="4130"/>
         <location filename="../form/mainwindow.ui" line="4367"/>
         <source>MOX</source>
-        <translation type="unfinished"></translation>
+        <translation>MOX</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3913"/>
         <location filename="../form/mainwindow.ui" line="4147"/>
         <location filename="../form/mainwindow.ui" line="4384"/>
         <source>ZEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEL</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3930"/>
         <location filename="../form/mainwindow.ui" line="4164"/>
         <location filename="../form/mainwindow.ui" line="4479"/>
         <source>BT</source>
-        <translation type="unfinished"></translation>
+        <translation>BT</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3947"/>
         <source>C-DAC</source>
-        <translation type="unfinished"></translation>
+        <translation>C-DAC</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3964"/>
         <location filename="../form/mainwindow.ui" line="4198"/>
         <location filename="../form/mainwindow.ui" line="4401"/>
         <source>Company9</source>
-        <translation type="unfinished"></translation>
+        <translation>Company9</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3981"/>
         <location filename="../form/mainwindow.ui" line="4215"/>
         <location filename="../form/mainwindow.ui" line="4418"/>
         <source>Company7</source>
-        <translation type="unfinished"></translation>
+        <translation>Company7</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="3998"/>
         <location filename="../form/mainwindow.ui" line="4232"/>
         <location filename="../form/mainwindow.ui" line="4435"/>
         <source>Company8</source>
-        <translation type="unfinished"></translation>
+        <translation>Company8</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4016"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;VCU Manufacture&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;VCU निर्माता&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4025"/>
@@ -854,346 +856,346 @@ Selection</source>
         <location filename="../form/mainwindow.ui" line="4602"/>
         <location filename="../form/mainwindow.ui" line="5255"/>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>सबमिट करें</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4181"/>
         <location filename="../form/mainwindow.ui" line="4496"/>
         <source>Company6</source>
-        <translation type="unfinished"></translation>
+        <translation>Company6</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4250"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SR Manufacture&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SR निर्माता&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4276"/>
         <location filename="../form/mainwindow.ui" line="4513"/>
         <source>PR</source>
-        <translation type="unfinished"></translation>
+        <translation>PR</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4453"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;BUR Manufacture&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;BUR निर्माता&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4519"/>
         <source>CAB</source>
-        <translation type="unfinished"></translation>
+        <translation>कैब</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4541"/>
         <source>Cab1</source>
-        <translation type="unfinished"></translation>
+        <translation>कैब 1</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4558"/>
         <source>Cab2</source>
-        <translation type="unfinished"></translation>
+        <translation>कैब 2</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4575"/>
         <source>No Cab</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई कैब नहीं</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4593"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cab Selection&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;कैब चयन&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4611"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;DDU Screen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;DDU स्क्रीन&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4628"/>
         <source>RMS With Pixy</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS, Pixy सहित</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4645"/>
         <source>DDU</source>
-        <translation type="unfinished"></translation>
+        <translation>DDU</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4662"/>
         <source>RMS Without Pixy</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS, Pixy रहित</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4671"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;MVB Selection&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;MVB चयन&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4688"/>
         <source>EMD</source>
-        <translation type="unfinished"></translation>
+        <translation>EMD</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4705"/>
         <source>ESD</source>
-        <translation type="unfinished"></translation>
+        <translation>ESD</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4763"/>
         <location filename="../form/mainwindow.ui" line="4808"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;SOFTWARE UPDATE&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;सॉफ़्टवेयर अपडेट&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4772"/>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल ट्रांसफ़र</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4781"/>
         <source>Pendrive</source>
-        <translation type="unfinished"></translation>
+        <translation>पेनड्राइव</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4790"/>
         <source>Software Update</source>
-        <translation type="unfinished"></translation>
+        <translation>सॉफ़्टवेयर अपडेट</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4817"/>
         <source>SD Card Check</source>
-        <translation type="unfinished"></translation>
+        <translation>SD कार्ड जाँच</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4857"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4874"/>
         <source>IPRIM</source>
-        <translation type="unfinished"></translation>
+        <translation>IPRIM</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4888"/>
         <location filename="../form/mainwindow.ui" line="6485"/>
         <source>PANTO</source>
-        <translation type="unfinished"></translation>
+        <translation>पैंटो</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4894"/>
         <location filename="../form/mainwindow.ui" line="6501"/>
         <source>VCB</source>
-        <translation type="unfinished"></translation>
+        <translation>VCB</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4901"/>
         <location filename="../form/mainwindow.ui" line="6947"/>
         <source>LOCO</source>
-        <translation type="unfinished"></translation>
+        <translation>लोको</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4908"/>
         <location filename="../form/mainwindow.ui" line="6954"/>
         <source>AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑटो</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4922"/>
         <location filename="../form/mainwindow.ui" line="6708"/>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4931"/>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4940"/>
         <location filename="../form/mainwindow.ui" line="7229"/>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4949"/>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4958"/>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4967"/>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4976"/>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4985"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="4994"/>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5003"/>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5012"/>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5021"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5030"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5039"/>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5048"/>
         <source>O</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5057"/>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5066"/>
         <source>Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5075"/>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5084"/>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5093"/>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5102"/>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5111"/>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5138"/>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5147"/>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5156"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>मिटाएँ</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5165"/>
         <location filename="../form/mainwindow.ui" line="7249"/>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5228"/>
         <location filename="../form/mainwindow.ui" line="7214"/>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5237"/>
         <location filename="../form/mainwindow.ui" line="7219"/>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5246"/>
         <location filename="../form/mainwindow.ui" line="7224"/>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5272"/>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5281"/>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5290"/>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5306"/>
         <source>@</source>
-        <translation type="unfinished"></translation>
+        <translation>@</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5315"/>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5324"/>
         <source>!</source>
-        <translation type="unfinished"></translation>
+        <translation>!</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5333"/>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5357"/>
         <source>EMG</source>
-        <translation type="unfinished"></translation>
+        <translation>EMG</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5374"/>
         <location filename="../form/mainwindow.ui" line="5520"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5382"/>
@@ -1201,59 +1203,59 @@ Selection</source>
         <location filename="../form/mainwindow.ui" line="5405"/>
         <location filename="../form/mainwindow.ui" line="5427"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;0.0mA&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;0.0mA&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5389"/>
         <location filename="../form/mainwindow.ui" line="5535"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l1&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l1&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5412"/>
         <location filename="../form/mainwindow.ui" line="5558"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l3&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l3&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5419"/>
         <location filename="../form/mainwindow.ui" line="5565"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l4&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;l4&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5440"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;?&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;?&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5447"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;STS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;STS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5454"/>
         <location filename="../form/mainwindow.ui" line="5600"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O1&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O1&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5461"/>
         <location filename="../form/mainwindow.ui" line="5607"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5468"/>
         <location filename="../form/mainwindow.ui" line="5614"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O3&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O3&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5475"/>
         <location filename="../form/mainwindow.ui" line="5621"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O4&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O4&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5483"/>
@@ -1261,7 +1263,7 @@ Selection</source>
         <location filename="../form/mainwindow.ui" line="5499"/>
         <location filename="../form/mainwindow.ui" line="5507"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;0.0V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;0.0V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5528"/>
@@ -1273,235 +1275,263 @@ Selection</source>
         <location filename="../form/mainwindow.ui" line="5645"/>
         <location filename="../form/mainwindow.ui" line="5653"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;????&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;????&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5666"/>
         <location filename="../form/mainwindow.ui" line="5710"/>
         <location filename="../form/mainwindow.ui" line="5908"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;LifeSign&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;लाइफ़ साइन&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5689"/>
         <location filename="../form/mainwindow.ui" line="5733"/>
         <location filename="../form/mainwindow.ui" line="5937"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Active&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;सक्रिय&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5749"/>
         <source>Source A</source>
-        <translation type="unfinished"></translation>
+        <translation>स्रोत A</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5756"/>
         <source>Source B</source>
-        <translation type="unfinished"></translation>
+        <translation>स्रोत B</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5768"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Output&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;आउटपुट&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5775"/>
         <location filename="../form/mainwindow.ui" line="5795"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Signals&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;सिग्नल&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5788"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Input&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;इनपुट&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5980"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>खोजें</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5989"/>
         <source>cancel </source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="5998"/>
         <source>Rewrite</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से लिखें</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6007"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;FILTER SIGNAL NAME&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;सिग्नल नाम फ़िल्टर&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6031"/>
         <source>Driver Advice</source>
-        <translation type="unfinished"></translation>
+        <translation>चालक सलाह</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6070"/>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>एंटर</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6139"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;right&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;right&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6154"/>
         <source>GroupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>GroupBox</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6272"/>
         <source>PRIMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>प्राइमरी</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6279"/>
         <source>O/C</source>
-        <translation type="unfinished"></translation>
+        <translation>O/C</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6294"/>
         <location filename="../form/mainwindow.ui" line="6323"/>
         <location filename="../form/mainwindow.ui" line="6338"/>
         <source>E/F</source>
-        <translation type="unfinished"></translation>
+        <translation>E/F</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6316"/>
         <source>AUXILIARY</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायक</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6345"/>
         <source>CONTROL</source>
-        <translation type="unfinished"></translation>
+        <translation>कंट्रोल</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6360"/>
         <source>ALG2 :</source>
-        <translation type="unfinished"></translation>
+        <translation>ALG2 :</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6367"/>
         <source>ALG1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>ALG1 :</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6374"/>
         <source>SLG2 :</source>
-        <translation type="unfinished"></translation>
+        <translation>SLG2 :</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6381"/>
         <source>SLG1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>SLG1 :</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6388"/>
         <source>FLG1 :</source>
-        <translation type="unfinished"></translation>
+        <translation>FLG1 :</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6395"/>
         <source>FLG2 :</source>
-        <translation type="unfinished"></translation>
+        <translation>FLG2 :</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6515"/>
         <source>FREQ     Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>आवृत्ति  Hz</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6529"/>
         <source>INPUT   kW</source>
-        <translation type="unfinished"></translation>
+        <translation>इनपुट  kW</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6602"/>
         <source>TE/BE</source>
-        <translation type="unfinished"></translation>
+        <translation>TE/BE</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6630"/>
         <source>kN</source>
-        <translation type="unfinished"></translation>
+        <translation>kN</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6658"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V&lt;span style=&quot; vertical-align:sub;&quot;&gt;CAT&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;V&lt;span style=&quot; vertical-align:sub;&quot;&gt;CAT&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6665"/>
         <source>kV</source>
-        <translation type="unfinished"></translation>
+        <translation>kV</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6694"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;I&lt;span style=&quot; vertical-align:sub;&quot;&gt;PRI&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;I&lt;span style=&quot; vertical-align:sub;&quot;&gt;PRI&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6772"/>
         <source>BATTERY</source>
-        <translation type="unfinished"></translation>
+        <translation>बैटरी</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6786"/>
         <source>Volts</source>
-        <translation type="unfinished"></translation>
+        <translation>वोल्ट</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6809"/>
         <source>BC</source>
-        <translation type="unfinished"></translation>
+        <translation>BC</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6831"/>
         <location filename="../form/mainwindow.ui" line="6867"/>
         <source>kg/cm2</source>
-        <translation type="unfinished"></translation>
+        <translation>kg/cm2</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6838"/>
         <source>BP</source>
-        <translation type="unfinished"></translation>
+        <translation>BP</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6961"/>
         <source>PARKING</source>
-        <translation type="unfinished"></translation>
+        <translation>पार्किंग</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6968"/>
         <source>EMERGENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>आपात</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6975"/>
         <source>ANTISPIN</source>
-        <translation type="unfinished"></translation>
+        <translation>एंटीस्पिन</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="6982"/>
         <source>VIGILANCE</source>
-        <translation type="unfinished"></translation>
+        <translation>सतर्कता</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="7069"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;FILTER TELEGRAM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;टेलीग्राम फ़िल्टर&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="7122"/>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>SLV</source>
+        <translation>SLV</translation>
+    </message>
+    <message>
+        <source>O/C P</source>
+        <translation>O/C P</translation>
+    </message>
+    <message>
+        <source>E/F A</source>
+        <translation>E/F A</translation>
+    </message>
+    <message>
+        <source>E/F P</source>
+        <translation>E/F P</translation>
+    </message>
+    <message>
+        <source>E/F C</source>
+        <translation>E/F C</translation>
+    </message>
+    <message>
+        <source>FLG1</source>
+        <translation>FLG1</translation>
+    </message>
+    <message>
+        <source>FLG2</source>
+        <translation>FLG2</translation>
     </message>
 </context>
 <context>
@@ -1509,7 +1539,54 @@ Selection</source>
     <message>
         <location filename="../shell/qgauge.cpp" line="7"/>
         <source>SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation>गति</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>ON</source>
+        <translation>चालू</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>UP</source>
+        <translation>ऊपर</translation>
+    </message>
+    <message>
+        <source>DOWN</source>
+        <translation>नीचे</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>नहीं</translation>
+    </message>
+    <message>
+        <source>Traction</source>
+        <translation>ट्रैक्शन</translation>
+    </message>
+    <message>
+        <source>Braking</source>
+        <translation>ब्रेकिंग</translation>
+    </message>
+    <message>
+        <source>Throttle Zero</source>
+        <translation>थ्रॉटल शून्य</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>लगा हुआ</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>मुक्त</translation>
     </message>
 </context>
 </TS>
