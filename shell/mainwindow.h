@@ -14,14 +14,13 @@ class QSerialPort;
 class QTableWidget;
 class QTranslator;
 class Ui_MainWindow;
+struct CaptionPlace;
 struct ScreenTouchTable;
 struct ScrollList;
 struct StyleResetTable;
 struct TouchGrid;
 struct TouchRow;
 struct TouchRows;
-
-struct MenuPage;
 
 // The one window of the display. Every screen is a box of its form; the screen
 // logic of every subsystem is a method of this class.
@@ -165,56 +164,6 @@ private:
     Pixy_Thread *pixyThread = nullptr;
     // End of diagnosis -----------------------------------------------------------------------
 
-    // Driver menu and its pages (menus/*.cpp) -------------------------------------------
-public slots:
-    void on_menu_clicked();
-    void on_menuscreen_back_clicked();
-    void on_menuscreen_home_clicked();
-    void on_menu_home_clicked();
-    void on_hv_circ_clicked();
-    void on_trac_conv_clicked();
-    void on_aux_conv_clicked();
-    void on_trac_moto_clicked();
-    void on_aux_sys_clicked();
-    void on_brak_sys_clicked();
-    void on_ener_moni_clicked();
-    void on_temp_clicked();
-    void on_pressure_clicked();
-
-public:
-    void menu_enter();
-    void menu_backhome();
-    void DDU_Menu_High_Volatge_Circuit_Setup();
-    void DDU_Menu_High_Volatge_Circuit_Update();
-    void DDU_Menu_Traction_Convertor_Setup();
-    void DDU_Menu_Traction_Convertor_Update();
-    void DDU_Menu_Auxiliary_Convertor_Setup();
-    void DDU_Menu_Auxiliary_Convertor_Update();
-    void DDU_Menu_Traction_Motor_Setup();
-    void DDU_Menu_Traction_Motor_Update();
-    void DDU_Menu_Auxiliary_System_Setup();
-    void DDU_Menu_Auxiliary_System_Update();
-    void DDU_Menu_Braking_System_Setup();
-    void DDU_Menu_Braking_System_Update();
-    void DDU_Menu_Energy_Monitoring_Setup();
-    void DDU_Menu_Energy_Monitoring_Update();
-    void DDU_Menu_Temperatures_Setup();
-    void DDU_Menu_Temperatures_Update();
-    void DDU_Menu_Pressures_Setup();
-    void DDU_Menu_Pressures_Update();
-
-private:
-    void setupMenuPage(const MenuPage &page);
-    void updateMenuPage(const MenuPage &page);
-    void openMenuPage(int menuId);
-    void refreshMenuPage(int menuId);
-    void updateMenuPages();
-    int shownMenuPage(bool dataPages) const;
-    void navigateDriverMenu();
-    void navigateMenuDataPage();
-    void navigateMenuOtherPage();
-    // End of driver menu ----------------------------------------------------------------
-
     // Operator input (input/*.cpp) ---------------------------------------------------
 public:
     // Keypad and touch-panel lines (serial_lines.cpp).
@@ -288,6 +237,25 @@ private:
     QSerialPort *COM4 = nullptr;
     QSerialPort *COM5 = nullptr;
     // End of operator input -------------------------------------------------------------
+
+    // Languages (texts/language.cpp) ----------------------------------------------------
+public:
+    void Language_Parameter_Reset();
+    void lbl_style_rms();
+    void lbl_style_ddu();
+
+private slots:
+    void on_eng_lang_clicked();
+    void on_hin_lang_clicked();
+    void on_lang_icon_clicked();
+    void on_bddu_lang_icon_clicked();
+
+private:
+    void switchLanguage(int language);
+    void setLanguageFlags(const QString &picture);
+    void redrawClearedHomeItems();
+    void applyCaptionPlaces(const CaptionPlace *places, int count, const char *const *styles);
+    // End of languages ------------------------------------------------------------------
 };
 
 

@@ -1,0 +1,39 @@
+#ifndef LANGUAGE_FIXTURE_H
+#define LANGUAGE_FIXTURE_H
+
+// Shared by the language tests: one main window and presses of its language controls.
+
+#include "mainwindow.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <memory>
+
+class LanguageFixture
+{
+public:
+    void createWindow()
+    {
+        m_window = std::make_unique<MainWindow>();
+        m_window->setGeometry(0, 0, 1024, 768);
+        m_window->show();
+    }
+    void destroyWindow() { m_window.reset(); }
+
+    template <typename T = QWidget>
+    T *widget(const QString &name) const
+    {
+        T *w = m_window->findChild<T *>(name);
+        if (!w)
+            qFatal("the form has no %s of that kind", qPrintable(name));
+        return w;
+    }
+
+    // As the driver does: the LANGUAGE page's buttons ("eng_lang", "hin_lang") or a flag.
+    void press(const char *button) const { widget<QAbstractButton>(QLatin1String(button))->click(); }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+#endif // LANGUAGE_FIXTURE_H

@@ -1,0 +1,77 @@
+// A language switch whose catalogue is missing: one warning, and the English source texts,
+// whatever language was in force before.
+#include "language_fixture.h"
+
+#include "ddu_test_main.h"
+#include "derive_words.h"
+#include "settings.h"
+#include "shell_globals.h"
+#include "store_lock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+
+class LanguageMissingTest : public QObject, public LanguageFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { destroyWindow(); }
+    void missingHindiCatalogueLeavesEnglish();
+    void missingEnglishCatalogueDropsHindi();
+
+private:
+    QString catalogue(const char *name) const
+    {
+        return DduSettings::dataPath(QStringLiteral("lang/") + QLatin1String(name));
+    }
+    void expectOneWarning() const
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("catalogue not loaded")));
+    }
+    QString battery() const { return widget<QLabel>(QStringLiteral("lddu_battery_txt"))->text(); }
+    QString onWord() const
+    {
+        StoreLock lock;
+        return storeWord(StoreWord::On);
+    }
+};
+
+void LanguageMissingTest::initTestCase()
+{
+    // The data root is this test's own; it starts without catalogues.
+    QDir(DduSettings::dataPath(QStringLiteral("lang"))).removeRecursively();
+    QVERIFY(QDir().mkpath(DduSettings::dataPath(QStringLiteral("lang"))));
+    createWindow();
+}
+
+void LanguageMissingTest::missingHindiCatalogueLeavesEnglish()
+{
+    expectOneWarning();
+    press("hin_lang");
+    QCOMPARE(DDU_Language_Select, 1);
+    QCOMPARE(battery(), QStringLiteral("BATTERY"));
+    QCOMPARE(onWord(), QStringLiteral("ON"));
+    // The chosen language's looks apply all the same.
+    QVERIFY(widget(QStringLiteral("lddu_battery_txt"))->styleSheet().contains(QStringLiteral("Lohit-Devanagari")));
+}
+
+void LanguageMissingTest::missingEnglishCatalogueDropsHindi()
+{
+    QVERIFY(QFile::copy(QStringLiteral(BUILT_CATALOGUES "/zel_hindi.qm"), catalogue("zel_hindi.qm")));
+    press("hin_lang");
+    QVERIFY(battery() != QStringLiteral("BATTERY"));
+    QVERIFY(onWord() != QStringLiteral("ON"));
+
+    expectOneWarning();
+    press("eng_lang");
+    QCOMPARE(DDU_Language_Select, 0);
+    QCOMPARE(battery(), QStringLiteral("BATTERY"));
+    QCOMPARE(onWord(), QStringLiteral("ON"));
+}
+
+DDU_TEST_MAIN(LanguageMissingTest)
+#include "tst_language_missing.moc"
