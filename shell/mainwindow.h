@@ -22,6 +22,8 @@ struct TouchGrid;
 struct TouchRow;
 struct TouchRows;
 
+struct MenuPage;
+
 // The one window of the display. Every screen is a box of its form; the screen
 // logic of every subsystem is a method of this class.
 class MainWindow : public QMainWindow
@@ -163,6 +165,56 @@ private:
     // Stopped and deleted before the window's widgets go, like the bus thread.
     Pixy_Thread *pixyThread = nullptr;
     // End of diagnosis -----------------------------------------------------------------------
+
+    // Driver menu and its pages (menus/*.cpp) -------------------------------------------
+public slots:
+    void on_menu_clicked();
+    void on_menuscreen_back_clicked();
+    void on_menuscreen_home_clicked();
+    void on_menu_home_clicked();
+    void on_hv_circ_clicked();
+    void on_trac_conv_clicked();
+    void on_aux_conv_clicked();
+    void on_trac_moto_clicked();
+    void on_aux_sys_clicked();
+    void on_brak_sys_clicked();
+    void on_ener_moni_clicked();
+    void on_temp_clicked();
+    void on_pressure_clicked();
+
+public:
+    void menu_enter();
+    void menu_backhome();
+    void DDU_Menu_High_Volatge_Circuit_Setup();
+    void DDU_Menu_High_Volatge_Circuit_Update();
+    void DDU_Menu_Traction_Convertor_Setup();
+    void DDU_Menu_Traction_Convertor_Update();
+    void DDU_Menu_Auxiliary_Convertor_Setup();
+    void DDU_Menu_Auxiliary_Convertor_Update();
+    void DDU_Menu_Traction_Motor_Setup();
+    void DDU_Menu_Traction_Motor_Update();
+    void DDU_Menu_Auxiliary_System_Setup();
+    void DDU_Menu_Auxiliary_System_Update();
+    void DDU_Menu_Braking_System_Setup();
+    void DDU_Menu_Braking_System_Update();
+    void DDU_Menu_Energy_Monitoring_Setup();
+    void DDU_Menu_Energy_Monitoring_Update();
+    void DDU_Menu_Temperatures_Setup();
+    void DDU_Menu_Temperatures_Update();
+    void DDU_Menu_Pressures_Setup();
+    void DDU_Menu_Pressures_Update();
+
+private:
+    void setupMenuPage(const MenuPage &page);
+    void updateMenuPage(const MenuPage &page);
+    void openMenuPage(int menuId);
+    void refreshMenuPage(int menuId);
+    void updateMenuPages();
+    int shownMenuPage(bool dataPages) const;
+    void navigateDriverMenu();
+    void navigateMenuDataPage();
+    void navigateMenuOtherPage();
+    // End of driver menu ----------------------------------------------------------------
 
     // Operator input (input/*.cpp) ---------------------------------------------------
 public:
