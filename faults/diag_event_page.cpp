@@ -9,6 +9,8 @@
 #include "pixy_thread.h"
 #include "screen_id.h"
 #include "settings.h"
+#include "bus_shared.h"
+#include "table_cells.h"
 #include "shell_globals.h"
 
 #include <QHeaderView>
@@ -50,6 +52,17 @@ void MainWindow::stopDiagnosis()
 {
     delete pixyThread;
     pixyThread = nullptr;
+}
+
+bool MainWindow::showThreadLives()
+{
+    if (!ui->Gmaint_ddulogin->isVisible())
+        return false;
+    const auto hex = [](int life) { return QStringLiteral("%1").arg(life, 2, 16, QLatin1Char('0')).toUpper(); };
+    auto *item = new QTableWidgetItem(hex(DDU_MVB_Thread_Life) + QLatin1Char(':') + hex(DDU_Pixy_Thread_Life));
+    styleMonitorItem(item, 18, Qt::AlignCenter, QColor(QStringLiteral("#0f0f0f")));
+    putCell(ui->t_ipadr_5, 2, 1, item);
+    return true;
 }
 
 // GUI thread: the page shows the four event records; its arrows ask the vehicle side

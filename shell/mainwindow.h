@@ -153,6 +153,9 @@ public:
     void startDiagnosis();
     // Teardown: stops the event thread and waits for it.
     void stopDiagnosis();
+    // Tick step of the DDU configure page: the life counters of the bus and event
+    // threads. False while the page is not shown.
+    bool showThreadLives();
 
 private:
     void dds_screen_table();

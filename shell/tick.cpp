@@ -93,6 +93,8 @@ void MainWindow::updateMaintenancePage()
 {
     if (!ui->Gmaint_footer->isVisible())
         return;
+    if (showThreadLives())
+        return;
     if (ui->Gmaint_mvbvarsel->isVisible()) {
         // The set holds at most kMicviewSignals texts, whatever count was loaded.
         const int count = std::clamp(int(DDU_Micview_Data_Count), 0, kMicviewSignals);

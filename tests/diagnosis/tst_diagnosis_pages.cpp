@@ -41,6 +41,7 @@ private slots:
     void eventPageOpensAndSendsPulses_data();
     void eventPageOpensAndSendsPulses();
     void eventPageRowsFollowTheRecords();
+    void configurePageShowsBothThreadLives();
 
 private:
     template <typename T = QWidget>
@@ -323,6 +324,25 @@ void DiagnosisPagesTest::eventPageRowsFollowTheRecords()
     click("home");
     click("diagnostic_process");
     QCOMPARE(table->item(2, 0)->text(), QStringLiteral("41"));
+}
+
+// The counters move while the threads run, so only the form of the cell is fixed.
+void DiagnosisPagesTest::configurePageShowsBothThreadLives()
+{
+    auto *table = widget<QTableWidget>("t_ipadr_5");
+    table->setRowCount(3);
+    table->setColumnCount(2);
+    m_window->guiupdate_fun();
+    QVERIFY(!table->item(2, 1));
+    widget("Gmaint_footer")->show();
+    widget("Gmaint_ddulogin")->show();
+    m_window->guiupdate_fun();
+    QTableWidgetItem *cell = table->item(2, 1);
+    QVERIFY(cell);
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9A-F]{2}:[0-9A-F]{2}$")).match(cell->text()).hasMatch(),
+             qPrintable(cell->text()));
+    QCOMPARE(cell->background().color(), QColor(QStringLiteral("#0f0f0f")));
+    QCOMPARE(cell->font().pointSize(), 18);
 }
 
 DDU_TEST_MAIN(DiagnosisPagesTest)
