@@ -16,7 +16,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 namespace {
 

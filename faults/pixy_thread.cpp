@@ -7,6 +7,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <iterator>
 #include <exception>
 
 dds *dds_fun = new dds;
