@@ -124,6 +124,7 @@ void MainWindow::runNavigationBlock()
         {ui->Gpassword->isVisible(), &MainWindow::navigatePasswordPad},
         {message && Dialog_Box_YESNO_Enable == 0, &MainWindow::navigateMessageOk},
         {message && Dialog_Box_YESNO_Enable == 1, &MainWindow::navigateMessageYesNo},
+        {ui->Gsub_system->isVisible() && ui->t_browseloco->isVisible(), &MainWindow::navigateSubsystemBrowser},
         {we_are_in_home == 1, &MainWindow::navigateHome},
         {ui->menu_screen->isVisible(), &MainWindow::navigateDriverMenu},
         {shownMenuPage(true) >= 0, &MainWindow::navigateMenuDataPage},

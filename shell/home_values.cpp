@@ -136,6 +136,8 @@ void MainWindow::updateHomeScreens()
         home_subsys();
     else if (screen_toggle == 1)
         ddu_home_subsys();
+    if (ui->t_subsystem->isVisible())
+        main_subsys();
 
     updatePantographAndBreaker();
     updateLineVoltage();

@@ -219,6 +219,58 @@ private:
     void navigateMenuOtherPage();
     // End of driver menu ----------------------------------------------------------------
 
+    // Fault and information messages (faults/*.cpp) ----------------------------------------
+public:
+    void fault_update();
+    void DDU_Loco_Fault_Message(QString temp_datetime, QString temp_Fault_Loco_no);
+    void fault_screen_design();
+    void driver_advice();
+    void info_update();
+    void info_screen_design();
+    void delete_fault_file();
+    void write_fault_xml();
+    void load_subsystem();
+    void on_subsys_up_button();
+    void on_subsys_down_button();
+    void subsys_Table_Reset_Colour();
+    void main_subsys();
+    QString subsys_name(int row, int col);
+    void subsys_screen();
+
+public slots:
+    void on_fault_button_clicked();
+    void on_fault_button_pressed();
+    void on_info_button_clicked();
+    void on_driveradvice_clicked();
+    void on_driveradv_back_clicked();
+    void on_up_button_clicked();
+    void on_down_button_clicked();
+    void on_enterfault_btn_clicked();
+    void on_t_subsystem_cellClicked(int row, int column);
+    void on_t_browseloco_cellClicked(int row, int column);
+    void on_subsys_top_clicked();
+    void on_subsys_up_clicked();
+    void on_subsys_down_clicked();
+    void on_subsys_bottom_clicked();
+    void on_subsys_back_clicked();
+    void subsyshandlerFunction(int val);
+    void on_loco_diag_clicked();
+    void on_loco_diag_2_clicked();
+    void on_loco_diag_pressed();
+    void on_loco_diag_released();
+    void on_homesub_table_cellClicked(int row, int column);
+
+private:
+    // Steps of the tick: new message numbers of both locomotives, and the start-up wiring
+    // of the message browser's scroll bar.
+    void updateFaultMessages();
+    void closeFaultPopup();
+    void connectFaultBrowser();
+    void showAdvicePage();
+    void paintFaultRows();
+    void navigateSubsystemBrowser();
+    // End of fault and information messages -----------------------------------------------
+
     // Operator input (input/*.cpp) ---------------------------------------------------
 public:
     // Keypad and touch-panel lines (serial_lines.cpp).

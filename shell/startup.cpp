@@ -34,6 +34,9 @@ void MainWindow::form_load()
     ui->lang_icon->raise();
     setMinimumSize(24, 24);
 
+    delete_fault_file();
+    connectFaultBrowser();
+
     // It waits for the controller, which the constructor brings up later.
     mvbThread = new Mvb_Thread(this);
     mvbThread->start();

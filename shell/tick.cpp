@@ -25,6 +25,7 @@ void MainWindow::guiupdate_fun()
     updateClocks();
     lockMaintenanceWhenIdle();
     dispatchPendingKey();
+    updateFaultMessages();
     updateHomeScreens();
     updateMenuPages();
     updateMaintenancePage();

@@ -1,0 +1,29 @@
+#ifndef FAULT_GLOBALS_H
+#define FAULT_GLOBALS_H
+
+#include <QString>
+
+// State of the fault and information messages and of the message browser. GUI thread only.
+
+// Locomotive of the message on show: 0 none, 1 this one, 2 the second one.
+extern int fault_choice;
+// The tick's change copies of the message numbers; setting the first back to 10 makes the
+// next tick raise this locomotive's current number again.
+extern int MVB_DDU_Fault_No_old;
+extern int MVB_DDU_Fault2_No_old;
+extern int MVB_DDU_Info_No_old;
+
+// Message browser: 1 when the last loading listed nothing, the rows listed, the
+// highlighted row and its copy set by the moves.
+extern int sub_flag;
+extern int Total_Table_Row_Fault;
+extern int Table_updown_Fault;
+extern int Table_updown_old_Fault;
+// True while a list moves its own highlight: the cell clicks and scroll-bar moves that
+// the move itself causes are then ignored. Shared by the scrolling lists.
+extern bool updown_check;
+
+// The fault log of the current run, below the data root.
+QString faultLogPath();
+
+#endif // FAULT_GLOBALS_H
