@@ -1533,6 +1533,78 @@ Selection</source>
         <source>FLG2</source>
         <translation>FLG2</translation>
     </message>
+    <message>
+        <source>Ref. No.</source>
+        <translation>संदर्भ सं.</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>दिनांक/समय</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>प्रोसेसर</translation>
+    </message>
+    <message>
+        <source>Fault Message</source>
+        <translation>फॉल्ट संदेश</translation>
+    </message>
+    <message>
+        <source>SELECT A PROCESSOR</source>
+        <translation>प्रोसेसर चुनें</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>समय</translation>
+    </message>
+    <message>
+        <source>SubSystem</source>
+        <translation>उप-प्रणाली</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>कोड</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>संदेश</translation>
+    </message>
+    <message>
+        <source>MESSAGES - </source>
+        <translation>संदेश - </translation>
+    </message>
+    <message>
+        <source>No Details Found</source>
+        <translation>कोई विवरण नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Isolation Message                      Received </source>
+        <translation>आइसोलेशन संदेश                      प्राप्त </translation>
+    </message>
+    <message>
+        <source>Fault Message                            Received </source>
+        <translation>फॉल्ट संदेश                            प्राप्त </translation>
+    </message>
+    <message>
+        <source>Isolation Message</source>
+        <translation>आइसोलेशन संदेश</translation>
+    </message>
+    <message>
+        <source> Loco </source>
+        <translation> लोको </translation>
+    </message>
+    <message>
+        <source>Received </source>
+        <translation>प्राप्त </translation>
+    </message>
+    <message>
+        <source>Information Message</source>
+        <translation>सूचना संदेश</translation>
+    </message>
+    <message>
+        <source>SUB-SYSTEM STATUS</source>
+        <translation>उप-प्रणाली स्थिति</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>
@@ -1587,6 +1659,1840 @@ Selection</source>
     <message>
         <source>Released</source>
         <translation>मुक्त</translation>
+    </message>
+    <message>
+        <source>Unknown Fault</source>
+        <translation>अज्ञात फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Screen Code:
+</source>
+        <translation>स्क्रीन कोड:
+</translation>
+    </message>
+    <message>
+        <source>1. Bring Throttle to &apos;0&apos; position.
+2. Coast to clear the block section.
+3. Bringing the loco to dead stop.
+4. Switch OFF and ON the Electronics and check if LSDJ is glowing. (Procedure for switching ON/OFF: see Advice page 2)
+5. If so, raise panto and close VCB and resume Traction.
+</source>
+        <translation>1. थ्रॉटल को &apos;0&apos; स्थिति पर लाएँ।
+2. कोस्टिंग करके ब्लॉक सेक्शन क्लियर करें।
+3. लोको को पूरी तरह रोकें।
+4. इलेक्ट्रॉनिक्स OFF और ON करें और देखें कि LSDJ जल रहा है या नहीं। (ON/OFF करने की विधि: सलाह पृष्ठ 2 देखें)
+5. यदि जल रहा है, तो पैंटो ऊपर करें, VCB बंद करें और ट्रैक्शन फिर शुरू करें।
+</translation>
+    </message>
+    <message>
+        <source>Procedure for switching OFF/ON of Electronics.
+1) Bring throttle to &apos;0&apos;. Stop the train. Open VCB. Lower the Panto.
+2) Move the BL key from &apos;D&apos; to &apos;OFF&apos; and wait for 2 seconds for automatic application of parking brakes.
+3) Then move the BL key from &apos;OFF&apos; to &apos;C&apos; and again to &apos;OFF&apos;.
+4) Wait for 5-10 seconds for electronics to switch OFF completely.
+5) Check the DDU, it should become blank. Now electronics has been switched OFF completely.
+6) Switch ON once again by moving BL key from &apos;OFF&apos; to &apos;D&apos;.
+</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करने की विधि।
+1) थ्रॉटल &apos;0&apos; पर लाएँ। ट्रेन रोकें। VCB खोलें। पैंटो नीचे करें।
+2) BL चाबी को &apos;D&apos; से &apos;OFF&apos; पर घुमाएँ और पार्किंग ब्रेक अपने-आप लगने के लिए 2 सेकंड प्रतीक्षा करें।
+3) फिर BL चाबी को &apos;OFF&apos; से &apos;C&apos; पर और फिर से &apos;OFF&apos; पर घुमाएँ।
+4) इलेक्ट्रॉनिक्स पूरी तरह OFF होने के लिए 5-10 सेकंड प्रतीक्षा करें।
+5) DDU देखें, वह खाली हो जाना चाहिए। अब इलेक्ट्रॉनिक्स पूरी तरह OFF हो गए हैं।
+6) BL चाबी को &apos;OFF&apos; से &apos;D&apos; पर घुमाकर फिर से ON करें।
+</translation>
+    </message>
+    <message>
+        <source>Procedure for Resetting of &apos;ZEL&apos; make MCB
+1) Some times resetting screw below the respective phase turns to horizontal position form initial vertical position during tripping.
+2) Ensure screw below all the three phases in vertical position before resetting MCB. If any screw is in horizontal position then turn it clock wise to vertical position with screw driver.
+3) MCB handle should be reset by lifting it upside. While lifting the MCB handle, it should be ensured that handle of all the three phases should be lifted at a time.
+</source>
+        <translation>&apos;ZEL&apos; मेक MCB रीसेट करने की विधि
+1) ट्रिप होने पर कभी-कभी संबंधित फेज़ के नीचे का रीसेट स्क्रू अपनी शुरुआती खड़ी स्थिति से आड़ी स्थिति में घूम जाता है।
+2) MCB रीसेट करने से पहले सुनिश्चित करें कि तीनों फेज़ के नीचे के स्क्रू खड़ी स्थिति में हों। यदि कोई स्क्रू आड़ी स्थिति में है, तो स्क्रू ड्राइवर से उसे घड़ी की दिशा में घुमाकर खड़ी स्थिति में लाएँ।
+3) MCB हैंडल को ऊपर उठाकर रीसेट करें। हैंडल उठाते समय सुनिश्चित करें कि तीनों फेज़ के हैंडल एक साथ उठें।
+</translation>
+    </message>
+    <message>
+        <source>1. Bring throttle to &apos;0&apos; position.
+2. Try to clear the block section by coasting.
+3. Check manually if Transformer oil pumps are working by touching the pumps outlets and inlet pipes in the under frame. Check if MCB 62.1/1 and HB1 62.1/2 in HB2 Cubicle. If found tripped open VCB and reset MCB once. (Procedure for resetting MCB: see Advice Page 2) If MPH not working then
+a) Switch OFF and ON Electronics.
+b) Keep loco in idle mode for 10 minutes.
+
+4. Check the oil level in both the expansion tanks of transformer in Machine room located near Oil Cooling Unit. It should be in between the Max Min Mark.
+</source>
+        <translation>1. थ्रॉटल को &apos;0&apos; स्थिति पर लाएँ।
+2. कोस्टिंग करके ब्लॉक सेक्शन क्लियर करने का प्रयास करें।
+3. अंडर फ्रेम में पंपों के आउटलेट और इनलेट पाइप छूकर हाथ से जाँचें कि ट्रांसफॉर्मर ऑयल पंप चल रहे हैं या नहीं। HB1 क्यूबिकल में MCB 62.1/1 और HB2 क्यूबिकल में 62.1/2 जाँचें। ट्रिप मिले तो VCB खोलकर MCB एक बार रीसेट करें। (MCB रीसेट करने की विधि: सलाह पृष्ठ 2 देखें) यदि MPH काम नहीं कर रहा, तो
+a) इलेक्ट्रॉनिक्स OFF और ON करें।
+b) लोको को 10 मिनट आइडल मोड में रखें।
+
+4. मशीन रूम में ऑयल कूलिंग यूनिट के पास स्थित ट्रांसफॉर्मर के दोनों एक्सपेंशन टैंकों में तेल का स्तर जाँचें। यह Max और Min निशान के बीच होना चाहिए।
+</translation>
+    </message>
+    <message>
+        <source>5. Driver should check the working of Oil cooler blower unit located in machine room; If it is not working then ensure that MCB 59.1/1 (in HB-1 Cubicle)  59.1/2 (in HB-2 Cubicle) should not be in tripped condition. If found tripped, then open VCB  reset MCB only once. If OCBs are not working, then
+a) Switch OFF and ON Electronics.
+b) Keep loco in idle mode for 10 minutes.
+
+If driver noticed that OCB impeller and its casing got physically damaged, then driver should immediately isolate
+a) Concerned OCB by opening MCB 59.1/1 OR 59.1/2
+b) Concerned traction converter pump by opening oil pumps MCB 63.1/1 OR 63.1/2 and
+c) Concerned transformer oil pumps by opening MCB 62.1/1 OR 62.1/2.</source>
+        <translation>5. चालक मशीन रूम में स्थित ऑयल कूलर ब्लोअर यूनिट का काम जाँचे; यदि यह काम नहीं कर रहा, तो सुनिश्चित करें कि MCB 59.1/1 (HB-1 क्यूबिकल में) और 59.1/2 (HB-2 क्यूबिकल में) ट्रिप स्थिति में न हों। ट्रिप मिले तो VCB खोलें और MCB केवल एक बार रीसेट करें। यदि OCB काम नहीं कर रहे, तो
+a) इलेक्ट्रॉनिक्स OFF और ON करें।
+b) लोको को 10 मिनट आइडल मोड में रखें।
+
+यदि चालक देखे कि OCB का इम्पेलर और उसका आवरण टूट-फूट गया है, तो चालक तुरंत आइसोलेट करे
+a) संबंधित OCB को, MCB 59.1/1 या 59.1/2 खोलकर
+b) संबंधित ट्रैक्शन कन्वर्टर पंप को, ऑयल पंप MCB 63.1/1 या 63.1/2 खोलकर, और
+c) संबंधित ट्रांसफॉर्मर ऑयल पंपों को, MCB 62.1/1 या 62.1/2 खोलकर।</translation>
+    </message>
+    <message>
+        <source>Driver should operate above MCB after opening VCB and switching OFF control electronics.
+Then driver should isolate concerned Bogie-by-Bogie isolating switch (154) located in SB-1 cubicle.
+Switch ON control electronics raise panto  close VCB. Work the train with one bogie in service after making conversation with TLC.
+6. Try to resume traction.
+7. If the same message repeats, bring throttle to 0. Switch OFF the Electronics and Switch it ON once again. Raise panto and close VCB and resume traction.
+8. If not successful within 20 minutes, ask for relief loco.
+</source>
+        <translation>चालक VCB खोलकर और कंट्रोल इलेक्ट्रॉनिक्स OFF करके ही ऊपर बताए MCB चलाए।
+फिर चालक SB-1 क्यूबिकल में स्थित संबंधित बोगी आइसोलेटिंग स्विच (154) से बोगी आइसोलेट करे।
+कंट्रोल इलेक्ट्रॉनिक्स ON करें, पैंटो ऊपर करें और VCB बंद करें। TLC से बात करके एक बोगी के साथ ट्रेन चलाएँ।
+6. ट्रैक्शन फिर शुरू करने का प्रयास करें।
+7. यदि वही संदेश फिर आए, तो थ्रॉटल 0 पर लाएँ। इलेक्ट्रॉनिक्स OFF करें और फिर से ON करें। पैंटो ऊपर करें, VCB बंद करें और ट्रैक्शन फिर शुरू करें।
+8. यदि 20 मिनट में सफलता न मिले, तो रिलीफ लोको मांगें।
+</translation>
+    </message>
+    <message>
+        <source>1. Coast to clear block section.
+2. Check manually that oil pumps are working or not by touching the pumps outlets and inlet pipes in the under frame. Check MCB 62.1/1 in HB1  62.1/2 in HB2 panels. If found tripped, open VCB and reset MCB once.
+</source>
+        <translation>1. कोस्टिंग करके ब्लॉक सेक्शन क्लियर करें।
+2. अंडर फ्रेम में पंपों के आउटलेट और इनलेट पाइप छूकर हाथ से जाँचें कि ऑयल पंप चल रहे हैं या नहीं। HB1 पैनल में MCB 62.1/1 और HB2 पैनल में 62.1/2 जाँचें। ट्रिप मिले तो VCB खोलकर MCB एक बार रीसेट करें।
+</translation>
+    </message>
+    <message>
+        <source>1. Bring throttle to &apos;0&apos; position.
+2. Coast to clear the block section.
+3. Stop the train and switch OFF and ON the Electronics. (Procedure: see Advice page 2)
+4. Raise panto, close VCB and resume traction.
+5. If the message repeats, inform TLC and ask for relief loco.
+</source>
+        <translation>1. थ्रॉटल को &apos;0&apos; स्थिति पर लाएँ।
+2. कोस्टिंग करके ब्लॉक सेक्शन क्लियर करें।
+3. ट्रेन रोकें और इलेक्ट्रॉनिक्स OFF और ON करें। (विधि: सलाह पृष्ठ 2 देखें)
+4. पैंटो ऊपर करें, VCB बंद करें और ट्रैक्शन फिर शुरू करें।
+5. यदि संदेश फिर आए, तो TLC को सूचित करें और रिलीफ लोको मांगें।
+</translation>
+    </message>
+    <message>
+        <source>1. Continue the journey; TE/BE may be reduced.
+2. Watch the message area of the DDU.
+3. Inform the maintenance staff at the end of the trip.
+</source>
+        <translation>1. यात्रा जारी रखें; TE/BE कम हो सकता है।
+2. DDU के संदेश क्षेत्र पर नज़र रखें।
+3. यात्रा के अंत में अनुरक्षण कर्मचारियों को सूचित करें।
+</translation>
+    </message>
+    <message>
+        <source>1. Bring throttle to &apos;0&apos; position and open VCB.
+2. Check the MCBs of the concerned cubicle. Reset a tripped MCB only once. (Procedure for resetting MCB: see Advice page 2)
+3. Close VCB and resume traction.
+4. If the MCB trips again, keep it open and inform the maintenance staff.
+</source>
+        <translation>1. थ्रॉटल को &apos;0&apos; स्थिति पर लाएँ और VCB खोलें।
+2. संबंधित क्यूबिकल के MCB जाँचें। ट्रिप हुआ MCB केवल एक बार रीसेट करें। (MCB रीसेट करने की विधि: सलाह पृष्ठ 2 देखें)
+3. VCB बंद करें और ट्रैक्शन फिर शुरू करें।
+4. यदि MCB फिर ट्रिप हो, तो उसे खुला रखें और अनुरक्षण कर्मचारियों को सूचित करें।
+</translation>
+    </message>
+    <message>
+        <source>1. Bring throttle to &apos;0&apos; position.
+2. Check the brake handles, the brake panel cocks and the brake pipe pressure.
+3. Release the brakes and try to resume traction.
+4. If not successful, inform TLC and the maintenance staff.
+</source>
+        <translation>1. थ्रॉटल को &apos;0&apos; स्थिति पर लाएँ।
+2. ब्रेक हैंडल, ब्रेक पैनल के कॉक और ब्रेक पाइप प्रेशर जाँचें।
+3. ब्रेक छोड़ें और ट्रैक्शन फिर शुरू करने का प्रयास करें।
+4. सफलता न मिले तो TLC और अनुरक्षण कर्मचारियों को सूचित करें।
+</translation>
+    </message>
+    <message>
+        <source>1. Bring throttle to &apos;0&apos; position and stop the train.
+2. Open VCB and lower the panto.
+3. Inform TLC before moving again.
+</source>
+        <translation>1. थ्रॉटल को &apos;0&apos; स्थिति पर लाएँ और ट्रेन रोकें।
+2. VCB खोलें और पैंटो नीचे करें।
+3. फिर से चलने से पहले TLC को सूचित करें।
+</translation>
+    </message>
+    <message>
+        <source>1. Stop the train, open VCB and lower the panto.
+2. Check the machine room for fire or smoke.
+3. Use the fire extinguishers if needed.
+4. Inform TLC.
+</source>
+        <translation>1. ट्रेन रोकें, VCB खोलें और पैंटो नीचे करें।
+2. मशीन रूम में आग या धुआँ जाँचें।
+3. आवश्यक हो तो अग्निशामक यंत्रों का उपयोग करें।
+4. TLC को सूचित करें।
+</translation>
+    </message>
+    <message>
+        <source>1. Bring throttle to &apos;0&apos; position.
+2. Work the train with the equipment that remains in service; TE/BE is reduced.
+3. Inform TLC and the maintenance staff.
+</source>
+        <translation>1. थ्रॉटल को &apos;0&apos; स्थिति पर लाएँ।
+2. सेवा में बचे उपकरणों के साथ ट्रेन चलाएँ; TE/BE कम है।
+3. TLC और अनुरक्षण कर्मचारियों को सूचित करें।
+</translation>
+    </message>
+    <message>
+        <source>1. Bring throttle to &apos;0&apos; position and stop the train.
+2. Switch OFF and ON the Electronics. (Procedure: see Advice page 2)
+3. If the message repeats, drive from the other cab or ask for relief loco.
+</source>
+        <translation>1. थ्रॉटल को &apos;0&apos; स्थिति पर लाएँ और ट्रेन रोकें।
+2. इलेक्ट्रॉनिक्स OFF और ON करें। (विधि: सलाह पृष्ठ 2 देखें)
+3. यदि संदेश फिर आए, तो दूसरी कैब से चलाएँ या रिलीफ लोको मांगें।
+</translation>
+    </message>
+    <message>
+        <source>1. Check the coupling of the train bus cables between the locos.
+2. Switch OFF and ON the Electronics of both locos. (Procedure: see Advice page 2)
+3. If the message repeats, work the locos separately and inform TLC.
+</source>
+        <translation>1. लोको के बीच ट्रेन बस केबलों की कपलिंग जाँचें।
+2. दोनों लोको के इलेक्ट्रॉनिक्स OFF और ON करें। (विधि: सलाह पृष्ठ 2 देखें)
+3. यदि संदेश फिर आए, तो लोको अलग-अलग चलाएँ और TLC को सूचित करें।
+</translation>
+    </message>
+    <message>
+        <source>1. Check the battery voltage on the DDU.
+2. Check the battery charger MCB and reset it once if tripped. (Procedure for resetting MCB: see Advice page 2)
+3. Do not keep the panto lowered for long; the battery is not charged.
+4. Inform the maintenance staff.
+</source>
+        <translation>1. DDU पर बैटरी वोल्टेज देखें।
+2. बैटरी चार्जर MCB जाँचें और ट्रिप हो तो एक बार रीसेट करें। (MCB रीसेट करने की विधि: सलाह पृष्ठ 2 देखें)
+3. पैंटो को देर तक नीचे न रखें; बैटरी चार्ज नहीं होती।
+4. अनुरक्षण कर्मचारियों को सूचित करें।
+</translation>
+    </message>
+    <message>
+        <source>SS01:Main power</source>
+        <translation>SS01:मेन पावर</translation>
+    </message>
+    <message>
+        <source>SS02:Traction bogie</source>
+        <translation>SS02:ट्रैक्शन बोगी</translation>
+    </message>
+    <message>
+        <source>SS03:Traction bogie</source>
+        <translation>SS03:ट्रैक्शन बोगी</translation>
+    </message>
+    <message>
+        <source>SS04:Harmonic filter</source>
+        <translation>SS04:हार्मोनिक फ़िल्टर</translation>
+    </message>
+    <message>
+        <source>SS05:Hotel load</source>
+        <translation>SS05:होटल लोड</translation>
+    </message>
+    <message>
+        <source>SS06:Aux. converter</source>
+        <translation>SS06:सहायक कन्वर्टर</translation>
+    </message>
+    <message>
+        <source>SS07:Aux. converter</source>
+        <translation>SS07:सहायक कन्वर्टर</translation>
+    </message>
+    <message>
+        <source>SS08:Aux. converter</source>
+        <translation>SS08:सहायक कन्वर्टर</translation>
+    </message>
+    <message>
+        <source>SS09:Battery system</source>
+        <translation>SS09:बैटरी सिस्टम</translation>
+    </message>
+    <message>
+        <source>SS10:Brake system</source>
+        <translation>SS10:ब्रेक सिस्टम</translation>
+    </message>
+    <message>
+        <source>SS11:Auxiliaries HB1</source>
+        <translation>SS11:सहायक उपकरण HB1</translation>
+    </message>
+    <message>
+        <source>SS12:Auxiliaries HB2</source>
+        <translation>SS12:सहायक उपकरण HB2</translation>
+    </message>
+    <message>
+        <source>SS13:Cab 1</source>
+        <translation>SS13:कैब 1</translation>
+    </message>
+    <message>
+        <source>SS14:Cab 2</source>
+        <translation>SS14:कैब 2</translation>
+    </message>
+    <message>
+        <source>SS15:Fire detection</source>
+        <translation>SS15:फायर डिटेक्शन</translation>
+    </message>
+    <message>
+        <source>SS16:Speedometer</source>
+        <translation>SS16:स्पीडोमीटर</translation>
+    </message>
+    <message>
+        <source>SS17:Processor FLG1</source>
+        <translation>SS17:प्रोसेसर FLG1</translation>
+    </message>
+    <message>
+        <source>SS18:Processor FLG2</source>
+        <translation>SS18:प्रोसेसर FLG2</translation>
+    </message>
+    <message>
+        <source>SS19:Trainbus</source>
+        <translation>SS19:ट्रेन बस</translation>
+    </message>
+    <message>
+        <source>Information 001</source>
+        <translation>सूचना 001</translation>
+    </message>
+    <message>
+        <source>SELF HOLD MODE ACTIVE</source>
+        <translation>सेल्फ होल्ड मोड सक्रिय</translation>
+    </message>
+    <message>
+        <source>After 10 min MCE will switch off</source>
+        <translation>10 मिनट बाद MCE बंद हो जाएगा</translation>
+    </message>
+    <message>
+        <source>Information 002</source>
+        <translation>सूचना 002</translation>
+    </message>
+    <message>
+        <source>MORE THAN ONE CAB ACTIVE</source>
+        <translation>एक से अधिक कैब सक्रिय</translation>
+    </message>
+    <message>
+        <source>Deactivate non driving cab</source>
+        <translation>नॉन-ड्राइविंग कैब निष्क्रिय करें</translation>
+    </message>
+    <message>
+        <source>Otherwise after 10 min MCE switches off</source>
+        <translation>अन्यथा 10 मिनट बाद MCE बंद हो जाएगा</translation>
+    </message>
+    <message>
+        <source>Information 003</source>
+        <translation>सूचना 003</translation>
+    </message>
+    <message>
+        <source>TRACTION MAY NOT BE AVAILABLE ON</source>
+        <translation>ट्रैक्शन उपलब्ध नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>THIS LOCO OR ON THE SLAVE LOCO</source>
+        <translation>इस लोको या स्लेव लोको पर</translation>
+    </message>
+    <message>
+        <source>Bring throttle to 0 pos. then set again</source>
+        <translation>थ्रॉटल 0 पर लाएँ, फिर दोबारा सेट करें</translation>
+    </message>
+    <message>
+        <source>Information 004</source>
+        <translation>सूचना 004</translation>
+    </message>
+    <message>
+        <source>TRAIN CONFIGURATION RUNNING</source>
+        <translation>ट्रेन कॉन्फ़िगरेशन चल रहा है</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>कृपया प्रतीक्षा करें</translation>
+    </message>
+    <message>
+        <source>Information 005</source>
+        <translation>सूचना 005</translation>
+    </message>
+    <message>
+        <source>FULL TE/BE RESTORED</source>
+        <translation>पूरा TE/BE बहाल</translation>
+    </message>
+    <message>
+        <source>Information 006</source>
+        <translation>सूचना 006</translation>
+    </message>
+    <message>
+        <source>PANTO RAISING</source>
+        <translation>पैंटो ऊपर उठ रहा है</translation>
+    </message>
+    <message>
+        <source>Energy saving mode activated</source>
+        <translation>ऊर्जा बचत मोड सक्रिय</translation>
+    </message>
+    <message>
+        <source>Simulation mode       Status: </source>
+        <translation>सिमुलेशन मोड       स्थिति: </translation>
+    </message>
+    <message>
+        <source>MAIN POWER ISOLATED; VCB inhibited</source>
+        <translation>मेन पावर आइसोलेट; VCB अवरुद्ध</translation>
+    </message>
+    <message>
+        <source>Loco is dead</source>
+        <translation>लोको डेड है</translation>
+    </message>
+    <message>
+        <source>SS02:Traction bogie 1</source>
+        <translation>SS02:ट्रैक्शन बोगी 1</translation>
+    </message>
+    <message>
+        <source>BOGIE 1 ISOLATED</source>
+        <translation>बोगी 1 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Traction with bogie 2 only</source>
+        <translation>केवल बोगी 2 से ट्रैक्शन</translation>
+    </message>
+    <message>
+        <source>SS03:Traction bogie 2</source>
+        <translation>SS03:ट्रैक्शन बोगी 2</translation>
+    </message>
+    <message>
+        <source>BOGIE 2 ISOLATED</source>
+        <translation>बोगी 2 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Traction with bogie 1 only</source>
+        <translation>केवल बोगी 1 से ट्रैक्शन</translation>
+    </message>
+    <message>
+        <source>HARMONIC FILTER ISOLATED</source>
+        <translation>हार्मोनिक फ़िल्टर आइसोलेट</translation>
+    </message>
+    <message>
+        <source>TE/BE reduced</source>
+        <translation>TE/BE कम</translation>
+    </message>
+    <message>
+        <source>Not used</source>
+        <translation>उपयोग में नहीं</translation>
+    </message>
+    <message>
+        <source>SS06:Aux. converter 1</source>
+        <translation>SS06:सहायक कन्वर्टर 1</translation>
+    </message>
+    <message>
+        <source>AUXILIARY CONVERTER 1 ISOLATED</source>
+        <translation>सहायक कन्वर्टर 1 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Aux. converters 2 and 3 in service</source>
+        <translation>सहायक कन्वर्टर 2 और 3 सेवा में</translation>
+    </message>
+    <message>
+        <source>SS07:Aux. converter 2</source>
+        <translation>SS07:सहायक कन्वर्टर 2</translation>
+    </message>
+    <message>
+        <source>AUXILIARY CONVERTER 2 ISOLATED</source>
+        <translation>सहायक कन्वर्टर 2 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Aux. converters 1 and 3 in service</source>
+        <translation>सहायक कन्वर्टर 1 और 3 सेवा में</translation>
+    </message>
+    <message>
+        <source>SS08:Aux. converter 3</source>
+        <translation>SS08:सहायक कन्वर्टर 3</translation>
+    </message>
+    <message>
+        <source>AUXILIARY CONVERTER 3 ISOLATED</source>
+        <translation>सहायक कन्वर्टर 3 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Aux. converters 1 and 2 in service</source>
+        <translation>सहायक कन्वर्टर 1 और 2 सेवा में</translation>
+    </message>
+    <message>
+        <source>CAB 1 ISOLATED</source>
+        <translation>कैब 1 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Drive from cab 2</source>
+        <translation>कैब 2 से चलाएँ</translation>
+    </message>
+    <message>
+        <source>CAB 2 ISOLATED</source>
+        <translation>कैब 2 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Drive from cab 1</source>
+        <translation>कैब 1 से चलाएँ</translation>
+    </message>
+    <message>
+        <source>FLG1 ISOLATED</source>
+        <translation>FLG1 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Loco runs on processor FLG2</source>
+        <translation>लोको प्रोसेसर FLG2 पर चल रहा है</translation>
+    </message>
+    <message>
+        <source>FLG2 ISOLATED</source>
+        <translation>FLG2 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Loco runs on processor FLG1</source>
+        <translation>लोको प्रोसेसर FLG1 पर चल रहा है</translation>
+    </message>
+    <message>
+        <source>TRAINBUS ISOLATED</source>
+        <translation>ट्रेन बस आइसोलेट</translation>
+    </message>
+    <message>
+        <source>No multiple unit operation</source>
+        <translation>मल्टीपल यूनिट संचालन नहीं</translation>
+    </message>
+    <message>
+        <source>SS01:Main Power</source>
+        <translation>SS01:मेन पावर</translation>
+    </message>
+    <message>
+        <source>VCB STUCK IN ON POSITION</source>
+        <translation>VCB ON स्थिति में अटका</translation>
+    </message>
+    <message>
+        <source>VCB cannot be opened</source>
+        <translation>VCB खोला नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>Lower the panto F0101P1</source>
+        <translation>पैंटो नीचे करें F0101P1</translation>
+    </message>
+    <message>
+        <source>VCB STUCK IN OFF POSITION</source>
+        <translation>VCB OFF स्थिति में अटका</translation>
+    </message>
+    <message>
+        <source>VCB cannot be closed</source>
+        <translation>VCB बंद नहीं हो सकता</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F0102P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F0102P1</translation>
+    </message>
+    <message>
+        <source>LOW PRESSURE PANTO/FAULTY PANTO</source>
+        <translation>पैंटो प्रेशर कम/पैंटो खराब</translation>
+    </message>
+    <message>
+        <source>Panto lowered, VCB open</source>
+        <translation>पैंटो नीचे, VCB खुला</translation>
+    </message>
+    <message>
+        <source>Raise the other panto F0103P1</source>
+        <translation>दूसरा पैंटो ऊपर करें F0103P1</translation>
+    </message>
+    <message>
+        <source>CATENARY VOLTAGE OUT OF LIMITS</source>
+        <translation>कैटेनरी वोल्टेज सीमा से बाहर</translation>
+    </message>
+    <message>
+        <source>VCB trip</source>
+        <translation>VCB ट्रिप</translation>
+    </message>
+    <message>
+        <source>Close the VCB again F0104P1</source>
+        <translation>VCB फिर से बंद करें F0104P1</translation>
+    </message>
+    <message>
+        <source>TRANSFORMER OIL TEMP. OR PRESSURE NOT OK</source>
+        <translation>ट्रांसफॉर्मर ऑयल तापमान या प्रेशर ठीक नहीं</translation>
+    </message>
+    <message>
+        <source>TE/BE reduction or VCB trip</source>
+        <translation>TE/BE में कमी या VCB ट्रिप</translation>
+    </message>
+    <message>
+        <source>Try to close the VCB if open F0105P1</source>
+        <translation>VCB खुला हो तो बंद करने का प्रयास करें F0105P1</translation>
+    </message>
+    <message>
+        <source>FILTER ON/OFF CONTACTOR STUCK ON</source>
+        <translation>फ़िल्टर ON/OFF कॉन्टैक्टर ON में अटका</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F0106P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F0106P1</translation>
+    </message>
+    <message>
+        <source>PRECHARGE OR MAIN CONTACTOR STUCK ON</source>
+        <translation>प्रीचार्ज या मेन कॉन्टैक्टर ON में अटका</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F0107P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F0107P1</translation>
+    </message>
+    <message>
+        <source>PRIMARY OVERCURRENT</source>
+        <translation>प्राइमरी ओवरकरंट</translation>
+    </message>
+    <message>
+        <source>Close the VCB again F0108P1</source>
+        <translation>VCB फिर से बंद करें F0108P1</translation>
+    </message>
+    <message>
+        <source>AUXILIARY WINDING OVERCURRENT</source>
+        <translation>सहायक वाइंडिंग ओवरकरंट</translation>
+    </message>
+    <message>
+        <source>Close the VCB again F0109P1</source>
+        <translation>VCB फिर से बंद करें F0109P1</translation>
+    </message>
+    <message>
+        <source>FATAL ERROR IN MAIN CIRCUIT</source>
+        <translation>मेन सर्किट में गंभीर त्रुटि</translation>
+    </message>
+    <message>
+        <source>VCB trip, loco is dead</source>
+        <translation>VCB ट्रिप, लोको डेड</translation>
+    </message>
+    <message>
+        <source>Ask for relief loco F0110P1</source>
+        <translation>रिलीफ लोको मांगें F0110P1</translation>
+    </message>
+    <message>
+        <source>SS02:Traction Bogie 1</source>
+        <translation>SS02:ट्रैक्शन बोगी 1</translation>
+    </message>
+    <message>
+        <source>DISTURBANCE IN CONVERTER 1</source>
+        <translation>कन्वर्टर 1 में बाधा</translation>
+    </message>
+    <message>
+        <source>Bogie 1 out of service</source>
+        <translation>बोगी 1 सेवा से बाहर</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F0201P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F0201P1</translation>
+    </message>
+    <message>
+        <source>CONVERTER CONTACTOR STUCK OFF</source>
+        <translation>कन्वर्टर कॉन्टैक्टर OFF में अटका</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F0202P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F0202P1</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>उपयोग में नहीं</translation>
+    </message>
+    <message>
+        <source>F0203P1</source>
+        <translation>F0203P1</translation>
+    </message>
+    <message>
+        <source>F0204P1</source>
+        <translation>F0204P1</translation>
+    </message>
+    <message>
+        <source>CONVERTER 1 COOLANT TEMPERATURE TOO HIGH</source>
+        <translation>कन्वर्टर 1 कूलेंट तापमान बहुत अधिक</translation>
+    </message>
+    <message>
+        <source>Check the oil cooler blower F0205P1</source>
+        <translation>ऑयल कूलर ब्लोअर जाँचें F0205P1</translation>
+    </message>
+    <message>
+        <source>CONVERTER 1 COOLANT PRESSURE NOT OK</source>
+        <translation>कन्वर्टर 1 कूलेंट प्रेशर ठीक नहीं</translation>
+    </message>
+    <message>
+        <source>Check the converter oil pump F0206P1</source>
+        <translation>कन्वर्टर ऑयल पंप जाँचें F0206P1</translation>
+    </message>
+    <message>
+        <source>TRACTION MOTOR TEMPERATURE TOO HIGH</source>
+        <translation>ट्रैक्शन मोटर तापमान बहुत अधिक</translation>
+    </message>
+    <message>
+        <source>TE/BE reduction</source>
+        <translation>TE/BE में कमी</translation>
+    </message>
+    <message>
+        <source>Check the TM blower F0207P1</source>
+        <translation>TM ब्लोअर जाँचें F0207P1</translation>
+    </message>
+    <message>
+        <source>F0208P1</source>
+        <translation>F0208P1</translation>
+    </message>
+    <message>
+        <source>SS03:Traction Bogie 2</source>
+        <translation>SS03:ट्रैक्शन बोगी 2</translation>
+    </message>
+    <message>
+        <source>DISTURBANCE IN CONVERTER 2</source>
+        <translation>कन्वर्टर 2 में बाधा</translation>
+    </message>
+    <message>
+        <source>Bogie 2 out of service</source>
+        <translation>बोगी 2 सेवा से बाहर</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F0301P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F0301P1</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F0302P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F0302P1</translation>
+    </message>
+    <message>
+        <source>F0304P1</source>
+        <translation>F0304P1</translation>
+    </message>
+    <message>
+        <source>CONVERTER 2 COOLANT TEMPERATURE TOO HIGH</source>
+        <translation>कन्वर्टर 2 कूलेंट तापमान बहुत अधिक</translation>
+    </message>
+    <message>
+        <source>Check the oil cooler blower F0305P1</source>
+        <translation>ऑयल कूलर ब्लोअर जाँचें F0305P1</translation>
+    </message>
+    <message>
+        <source>CONVERTER 2 COOLANT PRESSURE NOT OK</source>
+        <translation>कन्वर्टर 2 कूलेंट प्रेशर ठीक नहीं</translation>
+    </message>
+    <message>
+        <source>Check the converter oil pump F0306P1</source>
+        <translation>कन्वर्टर ऑयल पंप जाँचें F0306P1</translation>
+    </message>
+    <message>
+        <source>F0307P1</source>
+        <translation>F0307P1</translation>
+    </message>
+    <message>
+        <source>F0308P1</source>
+        <translation>F0308P1</translation>
+    </message>
+    <message>
+        <source>SS04:Harmonic Filter</source>
+        <translation>SS04:हार्मोनिक फ़िल्टर</translation>
+    </message>
+    <message>
+        <source>HARMONIC FILTER CURRENT TOO HIGH</source>
+        <translation>हार्मोनिक फ़िल्टर करंट बहुत अधिक</translation>
+    </message>
+    <message>
+        <source>Filter out of service</source>
+        <translation>फ़िल्टर सेवा से बाहर</translation>
+    </message>
+    <message>
+        <source>TE/BE reduced F0401P1</source>
+        <translation>TE/BE कम F0401P1</translation>
+    </message>
+    <message>
+        <source>HARM. FILTER CONTACTOR(S) STUCK OFF/ON</source>
+        <translation>हार्मोनिक फ़िल्टर कॉन्टैक्टर OFF/ON में अटके</translation>
+    </message>
+    <message>
+        <source>Close the VCB again F0402P1</source>
+        <translation>VCB फिर से बंद करें F0402P1</translation>
+    </message>
+    <message>
+        <source>FILTER DISCHARGE RESISTOR TOO HOT</source>
+        <translation>फ़िल्टर डिस्चार्ज रेज़िस्टर बहुत गर्म</translation>
+    </message>
+    <message>
+        <source>TE/BE reduced F0404P1</source>
+        <translation>TE/BE कम F0404P1</translation>
+    </message>
+    <message>
+        <source>EARTH FAULT IN HOTEL LOAD CIRCUIT</source>
+        <translation>होटल लोड सर्किट में अर्थ फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Hotel load switched off</source>
+        <translation>होटल लोड बंद</translation>
+    </message>
+    <message>
+        <source>Inform TLC F0503P1</source>
+        <translation>TLC को सूचित करें F0503P1</translation>
+    </message>
+    <message>
+        <source>OVERCURRENT IN HOTEL LOAD CIRCUIT</source>
+        <translation>होटल लोड सर्किट में ओवरकरंट</translation>
+    </message>
+    <message>
+        <source>Inform TLC F0504P1</source>
+        <translation>TLC को सूचित करें F0504P1</translation>
+    </message>
+    <message>
+        <source>SS06:Aux.converter 1</source>
+        <translation>SS06:सहायक कन्वर्टर 1</translation>
+    </message>
+    <message>
+        <source>DISTURBANCE IN PROCESSOR AUX1</source>
+        <translation>प्रोसेसर AUX1 में बाधा</translation>
+    </message>
+    <message>
+        <source>Aux. converter 1 out of service</source>
+        <translation>सहायक कन्वर्टर 1 सेवा से बाहर</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F0601P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F0601P1</translation>
+    </message>
+    <message>
+        <source>FAULT IN AUXILIARY CONVERTER 1</source>
+        <translation>सहायक कन्वर्टर 1 में फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Aux. converters 2, 3 take over F0602P1</source>
+        <translation>सहायक कन्वर्टर 2, 3 कार्यभार लेंगे F0602P1</translation>
+    </message>
+    <message>
+        <source>CONTACTOR FAULT IN AUX1 or HB1</source>
+        <translation>AUX1 या HB1 में कॉन्टैक्टर फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Check the MCBs in HB1 F0603P1</source>
+        <translation>HB1 के MCB जाँचें F0603P1</translation>
+    </message>
+    <message>
+        <source>F0604P1</source>
+        <translation>F0604P1</translation>
+    </message>
+    <message>
+        <source>SS07:Aux.converter 2</source>
+        <translation>SS07:सहायक कन्वर्टर 2</translation>
+    </message>
+    <message>
+        <source>DISTURBANCE IN PROCESSOR AUX2</source>
+        <translation>प्रोसेसर AUX2 में बाधा</translation>
+    </message>
+    <message>
+        <source>Aux. converter 2 out of service</source>
+        <translation>सहायक कन्वर्टर 2 सेवा से बाहर</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F0701P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F0701P1</translation>
+    </message>
+    <message>
+        <source>FAULT IN AUXILIARY CONVERTER 2</source>
+        <translation>सहायक कन्वर्टर 2 में फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Aux. converters 1, 3 take over F0702P1</source>
+        <translation>सहायक कन्वर्टर 1, 3 कार्यभार लेंगे F0702P1</translation>
+    </message>
+    <message>
+        <source>CONTACTOR FAULT IN AUX.CONV. BOX2 or HB2</source>
+        <translation>सहायक कन्वर्टर बॉक्स 2 या HB2 में कॉन्टैक्टर फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Check the MCBs in HB2 F0703P1</source>
+        <translation>HB2 के MCB जाँचें F0703P1</translation>
+    </message>
+    <message>
+        <source>F0704P1</source>
+        <translation>F0704P1</translation>
+    </message>
+    <message>
+        <source>SS08:Aux.converter 3</source>
+        <translation>SS08:सहायक कन्वर्टर 3</translation>
+    </message>
+    <message>
+        <source>DISTURBANCE IN PROCESSOR AUX3</source>
+        <translation>प्रोसेसर AUX3 में बाधा</translation>
+    </message>
+    <message>
+        <source>Aux. converter 3 out of service</source>
+        <translation>सहायक कन्वर्टर 3 सेवा से बाहर</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F0801P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F0801P1</translation>
+    </message>
+    <message>
+        <source>FAULT IN AUXILIARY CONVERTER 3</source>
+        <translation>सहायक कन्वर्टर 3 में फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Aux. converters 1, 2 take over F0802P1</source>
+        <translation>सहायक कन्वर्टर 1, 2 कार्यभार लेंगे F0802P1</translation>
+    </message>
+    <message>
+        <source>CONTACTOR FAULT IN AUX.CONVERTER BOX 3</source>
+        <translation>सहायक कन्वर्टर बॉक्स 3 में कॉन्टैक्टर फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Check the MCBs in HB2 F0803P1</source>
+        <translation>HB2 के MCB जाँचें F0803P1</translation>
+    </message>
+    <message>
+        <source>SS09:Battery System</source>
+        <translation>SS09:बैटरी सिस्टम</translation>
+    </message>
+    <message>
+        <source>BATTERY VOLTAGE TOO LOW</source>
+        <translation>बैटरी वोल्टेज बहुत कम</translation>
+    </message>
+    <message>
+        <source>Electronics may switch off</source>
+        <translation>इलेक्ट्रॉनिक्स बंद हो सकते हैं</translation>
+    </message>
+    <message>
+        <source>Check the battery charger F0901P1</source>
+        <translation>बैटरी चार्जर जाँचें F0901P1</translation>
+    </message>
+    <message>
+        <source>LOW BATTERY VOLTAGE</source>
+        <translation>बैटरी वोल्टेज कम</translation>
+    </message>
+    <message>
+        <source>Battery is not charged</source>
+        <translation>बैटरी चार्ज नहीं हो रही</translation>
+    </message>
+    <message>
+        <source>Check the battery charger F0902P1</source>
+        <translation>बैटरी चार्जर जाँचें F0902P1</translation>
+    </message>
+    <message>
+        <source>PAN LOWERED LONGER THAN 10 MINUTES</source>
+        <translation>पैंटो 10 मिनट से अधिक समय से नीचे</translation>
+    </message>
+    <message>
+        <source>Battery is discharging</source>
+        <translation>बैटरी डिस्चार्ज हो रही है</translation>
+    </message>
+    <message>
+        <source>Raise the panto F0903P1</source>
+        <translation>पैंटो ऊपर करें F0903P1</translation>
+    </message>
+    <message>
+        <source>SS10:Brake System</source>
+        <translation>SS10:ब्रेक सिस्टम</translation>
+    </message>
+    <message>
+        <source>FAULT IN BRAKE ELECTRONICS</source>
+        <translation>ब्रेक इलेक्ट्रॉनिक्स में फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Emergency brake applied</source>
+        <translation>आपात ब्रेक लगा</translation>
+    </message>
+    <message>
+        <source>Stop and inform TLC F1001P1</source>
+        <translation>रुकें और TLC को सूचित करें F1001P1</translation>
+    </message>
+    <message>
+        <source>LOW PRESSURE MAIN RESERVOIR</source>
+        <translation>मेन रिज़र्वायर प्रेशर कम</translation>
+    </message>
+    <message>
+        <source>Traction not possible</source>
+        <translation>ट्रैक्शन संभव नहीं</translation>
+    </message>
+    <message>
+        <source>Check the compressors F1002P1</source>
+        <translation>कंप्रेसर जाँचें F1002P1</translation>
+    </message>
+    <message>
+        <source>VIGILANCE EMERGENCY BRAKE APPLICATION</source>
+        <translation>विजिलेंस से आपात ब्रेक लगा</translation>
+    </message>
+    <message>
+        <source>Train stops</source>
+        <translation>ट्रेन रुकेगी</translation>
+    </message>
+    <message>
+        <source>Acknowledge vigilance F1003P1</source>
+        <translation>विजिलेंस स्वीकार करें F1003P1</translation>
+    </message>
+    <message>
+        <source>WRONG CONFIGURATION BRAKE SYSTEM</source>
+        <translation>ब्रेक सिस्टम का गलत कॉन्फ़िगरेशन</translation>
+    </message>
+    <message>
+        <source>Check the brake panel cocks F1004P1</source>
+        <translation>ब्रेक पैनल के कॉक जाँचें F1004P1</translation>
+    </message>
+    <message>
+        <source>TRACTION WITH AUTO BRAKES NOT ALLOWED</source>
+        <translation>ऑटो ब्रेक के साथ ट्रैक्शन की अनुमति नहीं</translation>
+    </message>
+    <message>
+        <source>Traction cut off</source>
+        <translation>ट्रैक्शन कट</translation>
+    </message>
+    <message>
+        <source>Release the auto brakes F1005P1</source>
+        <translation>ऑटो ब्रेक छोड़ें F1005P1</translation>
+    </message>
+    <message>
+        <source>TRACTION WITH PARKING BRAKES NOT ALLOWED</source>
+        <translation>पार्किंग ब्रेक के साथ ट्रैक्शन की अनुमति नहीं</translation>
+    </message>
+    <message>
+        <source>Release the parking brakes F1006P1</source>
+        <translation>पार्किंग ब्रेक छोड़ें F1006P1</translation>
+    </message>
+    <message>
+        <source>REGENERATIVE BRAKE FAILURE</source>
+        <translation>रीजेनरेटिव ब्रेक विफल</translation>
+    </message>
+    <message>
+        <source>No electric brake</source>
+        <translation>इलेक्ट्रिक ब्रेक नहीं</translation>
+    </message>
+    <message>
+        <source>Use the pneumatic brakes F1007P1</source>
+        <translation>न्यूमैटिक ब्रेक का उपयोग करें F1007P1</translation>
+    </message>
+    <message>
+        <source>EMERGENCY STOP; SHUTDOWN ON THE LOCO</source>
+        <translation>आपात स्टॉप; लोको शटडाउन</translation>
+    </message>
+    <message>
+        <source>VCB open, emergency brake</source>
+        <translation>VCB खुला, आपात ब्रेक</translation>
+    </message>
+    <message>
+        <source>Stop and inform TLC F1008P1</source>
+        <translation>रुकें और TLC को सूचित करें F1008P1</translation>
+    </message>
+    <message>
+        <source>TRACTION NOT ALLOWED WITH APPLIED BRAKES</source>
+        <translation>ब्रेक लगे होने पर ट्रैक्शन की अनुमति नहीं</translation>
+    </message>
+    <message>
+        <source>Release the brakes F1009P1</source>
+        <translation>ब्रेक छोड़ें F1009P1</translation>
+    </message>
+    <message>
+        <source>EMG EXHAUST COCK CLOSED, NO TRACTION</source>
+        <translation>EMG एग्ज़ॉस्ट कॉक बंद, ट्रैक्शन नहीं</translation>
+    </message>
+    <message>
+        <source>Open the EMG exhaust cock F1010P1</source>
+        <translation>EMG एग्ज़ॉस्ट कॉक खोलें F1010P1</translation>
+    </message>
+    <message>
+        <source>DISTURBANCE IN PROC. HBB!</source>
+        <translation>प्रोसेसर HBB1 में बाधा</translation>
+    </message>
+    <message>
+        <source>Cab 1 functions disturbed</source>
+        <translation>कैब 1 के कार्य बाधित</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F1301P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F1301P1</translation>
+    </message>
+    <message>
+        <source>DISTURBANCE IN PROC. STB1</source>
+        <translation>प्रोसेसर STB1 में बाधा</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F1302P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F1302P1</translation>
+    </message>
+    <message>
+        <source>REVERSER DEFECTIVE</source>
+        <translation>रिवर्सर खराब</translation>
+    </message>
+    <message>
+        <source>No traction from cab 1</source>
+        <translation>कैब 1 से ट्रैक्शन नहीं</translation>
+    </message>
+    <message>
+        <source>Drive from cab 2 F1303P1</source>
+        <translation>कैब 2 से चलाएँ F1303P1</translation>
+    </message>
+    <message>
+        <source>STB1 RIOM EXTENSION FAULT</source>
+        <translation>STB1 RIOM एक्सटेंशन फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F1304P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F1304P1</translation>
+    </message>
+    <message>
+        <source>HBB! RIOM EXTENSION FAULT</source>
+        <translation>HBB1 RIOM एक्सटेंशन फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F1305P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F1305P1</translation>
+    </message>
+    <message>
+        <source>DISTURBANCE IN PROC. HBB2</source>
+        <translation>प्रोसेसर HBB2 में बाधा</translation>
+    </message>
+    <message>
+        <source>Cab 2 functions disturbed</source>
+        <translation>कैब 2 के कार्य बाधित</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F1401P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F1401P1</translation>
+    </message>
+    <message>
+        <source>DISTURBANCE IN PROC. STB2</source>
+        <translation>प्रोसेसर STB2 में बाधा</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F1402P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F1402P1</translation>
+    </message>
+    <message>
+        <source>No traction from cab 2</source>
+        <translation>कैब 2 से ट्रैक्शन नहीं</translation>
+    </message>
+    <message>
+        <source>Drive from cab 1 F1403P1</source>
+        <translation>कैब 1 से चलाएँ F1403P1</translation>
+    </message>
+    <message>
+        <source>STB2 RIOM EXTENSION FAULT</source>
+        <translation>STB2 RIOM एक्सटेंशन फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F1404P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F1404P1</translation>
+    </message>
+    <message>
+        <source>HBB2 RIOM EXTENSION FAULT</source>
+        <translation>HBB2 RIOM एक्सटेंशन फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F1405P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F1405P1</translation>
+    </message>
+    <message>
+        <source>SS15:Fire Detection</source>
+        <translation>SS15:फायर डिटेक्शन</translation>
+    </message>
+    <message>
+        <source>FIRE IN MACHINE ROOM</source>
+        <translation>मशीन रूम में आग</translation>
+    </message>
+    <message>
+        <source>Stop the train at once</source>
+        <translation>ट्रेन तुरंत रोकें</translation>
+    </message>
+    <message>
+        <source>Check the machine room F1501P1</source>
+        <translation>मशीन रूम जाँचें F1501P1</translation>
+    </message>
+    <message>
+        <source>SS16 : Speedometer</source>
+        <translation>SS16 : स्पीडोमीटर</translation>
+    </message>
+    <message>
+        <source>SPEED LIMIT EXCEEDED</source>
+        <translation>गति सीमा पार</translation>
+    </message>
+    <message>
+        <source>Reduce the speed F1601P1</source>
+        <translation>गति कम करें F1601P1</translation>
+    </message>
+    <message>
+        <source>SS17 : Processor FLG1</source>
+        <translation>SS17 : प्रोसेसर FLG1</translation>
+    </message>
+    <message>
+        <source>DISTURBANCE IN PROCESSOR FLG1</source>
+        <translation>प्रोसेसर FLG1 में बाधा</translation>
+    </message>
+    <message>
+        <source>Loco runs on FLG2</source>
+        <translation>लोको FLG2 पर चल रहा है</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F1701P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F1701P1</translation>
+    </message>
+    <message>
+        <source>SOFTWARE MISMATCH</source>
+        <translation>सॉफ़्टवेयर मेल नहीं खाता</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F1702P1</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F1702P1</translation>
+    </message>
+    <message>
+        <source>FAULT IN ANGLE TRANSMITTER OF THROTTLE</source>
+        <translation>थ्रॉटल के एंगल ट्रांसमीटर में फॉल्ट</translation>
+    </message>
+    <message>
+        <source>No traction from this cab</source>
+        <translation>इस कैब से ट्रैक्शन नहीं</translation>
+    </message>
+    <message>
+        <source>Drive from the other cab F1703P1</source>
+        <translation>दूसरी कैब से चलाएँ F1703P1</translation>
+    </message>
+    <message>
+        <source>SIMULATION SWITCH POSITION NOT MATCHING</source>
+        <translation>सिमुलेशन स्विच की स्थिति मेल नहीं खाती</translation>
+    </message>
+    <message>
+        <source>Check the simulation switch F1704P1</source>
+        <translation>सिमुलेशन स्विच जाँचें F1704P1</translation>
+    </message>
+    <message>
+        <source>Mal operation of Master control</source>
+        <translation>मास्टर कंट्रोल का गलत संचालन</translation>
+    </message>
+    <message>
+        <source>Bring throttle to 0 F1705P1</source>
+        <translation>थ्रॉटल 0 पर लाएँ F1705P1</translation>
+    </message>
+    <message>
+        <source>SS18 : Processor FLG2</source>
+        <translation>SS18 : प्रोसेसर FLG2</translation>
+    </message>
+    <message>
+        <source>DISTURBANCE IN PROCESSOR FLG2</source>
+        <translation>प्रोसेसर FLG2 में बाधा</translation>
+    </message>
+    <message>
+        <source>Loco runs on FLG1</source>
+        <translation>लोको FLG1 पर चल रहा है</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F1801P1</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F1801P1</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F1802P1</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F1802P1</translation>
+    </message>
+    <message>
+        <source>Drive from the other cab F1803P1</source>
+        <translation>दूसरी कैब से चलाएँ F1803P1</translation>
+    </message>
+    <message>
+        <source>Check the simulation switch F1804P1</source>
+        <translation>सिमुलेशन स्विच जाँचें F1804P1</translation>
+    </message>
+    <message>
+        <source>Bring throttle to 0 F1805P1</source>
+        <translation>थ्रॉटल 0 पर लाएँ F1805P1</translation>
+    </message>
+    <message>
+        <source>SS19 : Train Bus</source>
+        <translation>SS19 : ट्रेन बस</translation>
+    </message>
+    <message>
+        <source>COMMUNICATION DISTURBANCE</source>
+        <translation>संचार में बाधा</translation>
+    </message>
+    <message>
+        <source>Check the train bus cables F1901P1</source>
+        <translation>ट्रेन बस केबल जाँचें F1901P1</translation>
+    </message>
+    <message>
+        <source>OVERTEMPERATURE CONTROL ELECTRONICS</source>
+        <translation>कंट्रोल इलेक्ट्रॉनिक्स का तापमान अधिक</translation>
+    </message>
+    <message>
+        <source>TE/BE will be reduced</source>
+        <translation>TE/BE कम होगा</translation>
+    </message>
+    <message>
+        <source>Check the cubicle blowers F0101P2</source>
+        <translation>क्यूबिकल ब्लोअर जाँचें F0101P2</translation>
+    </message>
+    <message>
+        <source>TRANSFORMER OIL PRESSURE NOT OK</source>
+        <translation>ट्रांसफॉर्मर ऑयल प्रेशर ठीक नहीं</translation>
+    </message>
+    <message>
+        <source>Any oil pump circuit not working</source>
+        <translation>कोई ऑयल पंप सर्किट काम नहीं कर रहा</translation>
+    </message>
+    <message>
+        <source>TE/BE will be reduced F0102P2</source>
+        <translation>TE/BE कम होगा F0102P2</translation>
+    </message>
+    <message>
+        <source>EARTH FAULT AUX.WINDING CIRCUIT</source>
+        <translation>सहायक वाइंडिंग सर्किट में अर्थ फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Aux. supply may be disturbed</source>
+        <translation>सहायक सप्लाई बाधित हो सकती है</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F0103P2</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F0103P2</translation>
+    </message>
+    <message>
+        <source>LOW FREQUENCY CATENARY VOLTAGE</source>
+        <translation>कैटेनरी वोल्टेज की आवृत्ति कम</translation>
+    </message>
+    <message>
+        <source>Continue with caution F0104P2</source>
+        <translation>सावधानी से आगे बढ़ें F0104P2</translation>
+    </message>
+    <message>
+        <source>HIGH FREQUENCY CATENARY VOLTAGE</source>
+        <translation>कैटेनरी वोल्टेज की आवृत्ति अधिक</translation>
+    </message>
+    <message>
+        <source>Continue with caution F0105P2</source>
+        <translation>सावधानी से आगे बढ़ें F0105P2</translation>
+    </message>
+    <message>
+        <source>AUX.CAPBURTOR MACH.RM. BLOW.MOT. NOT OFF</source>
+        <translation>मशीन रूम ब्लोअर मोटर बंद नहीं</translation>
+    </message>
+    <message>
+        <source>Blower keeps running</source>
+        <translation>ब्लोअर चलता रहता है</translation>
+    </message>
+    <message>
+        <source>Check the MCB of the blower F0106P2</source>
+        <translation>ब्लोअर का MCB जाँचें F0106P2</translation>
+    </message>
+    <message>
+        <source>DEMANDED SPEED CAN NOT BE ACHIEVED</source>
+        <translation>मांगी गई गति प्राप्त नहीं हो सकती</translation>
+    </message>
+    <message>
+        <source>Speed set not reached</source>
+        <translation>सेट गति प्राप्त नहीं हुई</translation>
+    </message>
+    <message>
+        <source>Continue with caution F0107P2</source>
+        <translation>सावधानी से आगे बढ़ें F0107P2</translation>
+    </message>
+    <message>
+        <source>EARTH FAULT IN CONVERTER 1</source>
+        <translation>कन्वर्टर 1 में अर्थ फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Bogie 1 may be isolated</source>
+        <translation>बोगी 1 आइसोलेट हो सकती है</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F0201P2</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F0201P2</translation>
+    </message>
+    <message>
+        <source>TRACTION MOTOR OVERSPEED</source>
+        <translation>ट्रैक्शन मोटर ओवरस्पीड</translation>
+    </message>
+    <message>
+        <source>TE of bogie 1 reduced</source>
+        <translation>बोगी 1 का TE कम</translation>
+    </message>
+    <message>
+        <source>Reduce the throttle F0202P2</source>
+        <translation>थ्रॉटल कम करें F0202P2</translation>
+    </message>
+    <message>
+        <source>SCR RESISTANCE TOO HOT IN CONVERTER 1</source>
+        <translation>कन्वर्टर 1 में SCR रेज़िस्टेंस बहुत गर्म</translation>
+    </message>
+    <message>
+        <source>BE of bogie 1 reduced</source>
+        <translation>बोगी 1 का BE कम</translation>
+    </message>
+    <message>
+        <source>Use the pneumatic brakes F0203P2</source>
+        <translation>न्यूमैटिक ब्रेक का उपयोग करें F0203P2</translation>
+    </message>
+    <message>
+        <source>FAULTY MOTOR TEMPERATURE SENSORS</source>
+        <translation>मोटर तापमान सेंसर खराब</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F0204P2</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F0204P2</translation>
+    </message>
+    <message>
+        <source>EQUIPMENT TEMPERATURE HIGH</source>
+        <translation>उपकरण का तापमान अधिक</translation>
+    </message>
+    <message>
+        <source>Check the blowers F0205P2</source>
+        <translation>ब्लोअर जाँचें F0205P2</translation>
+    </message>
+    <message>
+        <source>SCR-BOGIE1 ISOLATED</source>
+        <translation>बोगी 1 SCR आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Use the pneumatic brakes F0206P2</source>
+        <translation>न्यूमैटिक ब्रेक का उपयोग करें F0206P2</translation>
+    </message>
+    <message>
+        <source>WHEEL SKIDDING AT BOGIE 1</source>
+        <translation>बोगी 1 पर व्हील स्किडिंग</translation>
+    </message>
+    <message>
+        <source>Apply sand, reduce the BE F0207P2</source>
+        <translation>रेत डालें, BE कम करें F0207P2</translation>
+    </message>
+    <message>
+        <source>CT FAILURE IN MC BOGIE1</source>
+        <translation>बोगी 1 MC में CT खराब</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F0208P2</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F0208P2</translation>
+    </message>
+    <message>
+        <source>EARTH FAULT IN CONVERTER 2</source>
+        <translation>कन्वर्टर 2 में अर्थ फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Bogie 2 may be isolated</source>
+        <translation>बोगी 2 आइसोलेट हो सकती है</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F0301P2</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F0301P2</translation>
+    </message>
+    <message>
+        <source>TE of bogie 2 reduced</source>
+        <translation>बोगी 2 का TE कम</translation>
+    </message>
+    <message>
+        <source>Reduce the throttle F0302P2</source>
+        <translation>थ्रॉटल कम करें F0302P2</translation>
+    </message>
+    <message>
+        <source>SCR RESISTANCE TOO HOT IN CONVERTER 2</source>
+        <translation>कन्वर्टर 2 में SCR रेज़िस्टेंस बहुत गर्म</translation>
+    </message>
+    <message>
+        <source>BE of bogie 2 reduced</source>
+        <translation>बोगी 2 का BE कम</translation>
+    </message>
+    <message>
+        <source>Use the pneumatic brakes F0303P2</source>
+        <translation>न्यूमैटिक ब्रेक का उपयोग करें F0303P2</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F0304P2</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F0304P2</translation>
+    </message>
+    <message>
+        <source>Check the blowers F0305P2</source>
+        <translation>ब्लोअर जाँचें F0305P2</translation>
+    </message>
+    <message>
+        <source>SCR-BOGIE2 ISOLATED</source>
+        <translation>बोगी 2 SCR आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Use the pneumatic brakes F0306P2</source>
+        <translation>न्यूमैटिक ब्रेक का उपयोग करें F0306P2</translation>
+    </message>
+    <message>
+        <source>WHEEL SKIDDING AT BOGIE 2</source>
+        <translation>बोगी 2 पर व्हील स्किडिंग</translation>
+    </message>
+    <message>
+        <source>Apply sand, reduce the BE F0307P2</source>
+        <translation>रेत डालें, BE कम करें F0307P2</translation>
+    </message>
+    <message>
+        <source>CT FAILURE IN MC BOGIE2</source>
+        <translation>बोगी 2 MC में CT खराब</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F0308P2</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F0308P2</translation>
+    </message>
+    <message>
+        <source>FILTER CONTACTOR 8.1 STUCK ON</source>
+        <translation>फ़िल्टर कॉन्टैक्टर 8.1 ON में अटका</translation>
+    </message>
+    <message>
+        <source>Filter stays connected</source>
+        <translation>फ़िल्टर जुड़ा रहता है</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F0401P2</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F0401P2</translation>
+    </message>
+    <message>
+        <source>EARTH FAULT HARMONIC FILTER CIRCUIT</source>
+        <translation>हार्मोनिक फ़िल्टर सर्किट में अर्थ फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Filter may be isolated</source>
+        <translation>फ़िल्टर आइसोलेट हो सकता है</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F0402P2</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F0402P2</translation>
+    </message>
+    <message>
+        <source>MOTOR1-BOGIE1 ISOLATED</source>
+        <translation>बोगी 1 मोटर 1 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Continue with 5 motors F0211P2</source>
+        <translation>5 मोटरों से चलाएँ F0211P2</translation>
+    </message>
+    <message>
+        <source>MOTOR2-BOGIE1 ISOLATED</source>
+        <translation>बोगी 1 मोटर 2 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Continue with 5 motors F0212P2</source>
+        <translation>5 मोटरों से चलाएँ F0212P2</translation>
+    </message>
+    <message>
+        <source>MOTOR3-BOGIE1 ISOLATED</source>
+        <translation>बोगी 1 मोटर 3 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Continue with 5 motors F0213P2</source>
+        <translation>5 मोटरों से चलाएँ F0213P2</translation>
+    </message>
+    <message>
+        <source>LINE CONVERTER1-BOGIE1 ISOLATED</source>
+        <translation>बोगी 1 लाइन कन्वर्टर 1 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Continue with caution F0214P2</source>
+        <translation>सावधानी से आगे बढ़ें F0214P2</translation>
+    </message>
+    <message>
+        <source>LINE CONVERTER-2 BOGIE1 ISOLATED</source>
+        <translation>बोगी 1 लाइन कन्वर्टर 2 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Continue with caution F0215P2</source>
+        <translation>सावधानी से आगे बढ़ें F0215P2</translation>
+    </message>
+    <message>
+        <source>DIST. IN CONTROL ELECTRONICS BOGIE1</source>
+        <translation>बोगी 1 कंट्रोल इलेक्ट्रॉनिक्स में बाधा</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F0408P2</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F0408P2</translation>
+    </message>
+    <message>
+        <source>HOTEL LOAD CONTACTOR STUCK OFF</source>
+        <translation>होटल लोड कॉन्टैक्टर OFF में अटका</translation>
+    </message>
+    <message>
+        <source>No hotel load supply</source>
+        <translation>होटल लोड सप्लाई नहीं</translation>
+    </message>
+    <message>
+        <source>Inform TLC F0501P2</source>
+        <translation>TLC को सूचित करें F0501P2</translation>
+    </message>
+    <message>
+        <source>HOTEL LOAD CONTACTOR STUCK ON</source>
+        <translation>होटल लोड कॉन्टैक्टर ON में अटका</translation>
+    </message>
+    <message>
+        <source>Hotel load cannot be cut</source>
+        <translation>होटल लोड काटा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>Inform TLC F0502P2</source>
+        <translation>TLC को सूचित करें F0502P2</translation>
+    </message>
+    <message>
+        <source>MOTOR1-BOGIE2 ISOLATED</source>
+        <translation>बोगी 2 मोटर 1 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Continue with 5 motors F0311P2</source>
+        <translation>5 मोटरों से चलाएँ F0311P2</translation>
+    </message>
+    <message>
+        <source>MOTOR2-BOGIE2 ISOLATED</source>
+        <translation>बोगी 2 मोटर 2 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Continue with 5 motors F0312P2</source>
+        <translation>5 मोटरों से चलाएँ F0312P2</translation>
+    </message>
+    <message>
+        <source>MOTOR3-BOGIE2 ISOLATED</source>
+        <translation>बोगी 2 मोटर 3 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Continue with 5 motors F0313P2</source>
+        <translation>5 मोटरों से चलाएँ F0313P2</translation>
+    </message>
+    <message>
+        <source>LINE CONVERTER1-BOGIE2 ISOLATED</source>
+        <translation>बोगी 2 लाइन कन्वर्टर 1 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Continue with caution F0314P2</source>
+        <translation>सावधानी से आगे बढ़ें F0314P2</translation>
+    </message>
+    <message>
+        <source>LINE CONVERTER-2 BOGIE2 ISOLATED</source>
+        <translation>बोगी 2 लाइन कन्वर्टर 2 आइसोलेट</translation>
+    </message>
+    <message>
+        <source>Continue with caution F0315P2</source>
+        <translation>सावधानी से आगे बढ़ें F0315P2</translation>
+    </message>
+    <message>
+        <source>DIST. IN CONTROL ELECTRONICS BOGIE2</source>
+        <translation>बोगी 2 कंट्रोल इलेक्ट्रॉनिक्स में बाधा</translation>
+    </message>
+    <message>
+        <source>Switch electronics OFF/ON F0508P2</source>
+        <translation>इलेक्ट्रॉनिक्स OFF/ON करें F0508P2</translation>
+    </message>
+    <message>
+        <source>WARNING: LOW BATTERY VOLTAGE</source>
+        <translation>चेतावनी: बैटरी वोल्टेज कम</translation>
+    </message>
+    <message>
+        <source>Check the battery charger F0901P2</source>
+        <translation>बैटरी चार्जर जाँचें F0901P2</translation>
+    </message>
+    <message>
+        <source>BATTERY CHARGER MCB OFF</source>
+        <translation>बैटरी चार्जर MCB बंद</translation>
+    </message>
+    <message>
+        <source>Reset the MCB once F0902P2</source>
+        <translation>MCB एक बार रीसेट करें F0902P2</translation>
+    </message>
+    <message>
+        <source>LOW BATTERY CHARGER CURRENT</source>
+        <translation>बैटरी चार्जर करंट कम</translation>
+    </message>
+    <message>
+        <source>Check the battery charger F0903P2</source>
+        <translation>बैटरी चार्जर जाँचें F0903P2</translation>
+    </message>
+    <message>
+        <source>F0904P2</source>
+        <translation>F0904P2</translation>
+    </message>
+    <message>
+        <source>EARTH FAULT BATTERY CIRCUIT</source>
+        <translation>बैटरी सर्किट में अर्थ फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Battery circuit disturbed</source>
+        <translation>बैटरी सर्किट बाधित</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F0905P2</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F0905P2</translation>
+    </message>
+    <message>
+        <source>LOCO IS IN BANKING MODE</source>
+        <translation>लोको बैंकिंग मोड में है</translation>
+    </message>
+    <message>
+        <source>Loco works as banker</source>
+        <translation>लोको बैंकर के रूप में काम कर रहा है</translation>
+    </message>
+    <message>
+        <source>Check the banking switch F1001P2</source>
+        <translation>बैंकिंग स्विच जाँचें F1001P2</translation>
+    </message>
+    <message>
+        <source>ALARM CHAIN PULLING</source>
+        <translation>अलार्म चेन खींची गई</translation>
+    </message>
+    <message>
+        <source>Brake pipe pressure drops</source>
+        <translation>ब्रेक पाइप प्रेशर गिर रहा है</translation>
+    </message>
+    <message>
+        <source>Stop and check the train F1002P2</source>
+        <translation>रुककर ट्रेन जाँचें F1002P2</translation>
+    </message>
+    <message>
+        <source>MCB(S) TRIPPED IN AUX. CUBICLE 1</source>
+        <translation>सहायक क्यूबिकल 1 में MCB ट्रिप</translation>
+    </message>
+    <message>
+        <source>Some auxiliaries are off</source>
+        <translation>कुछ सहायक उपकरण बंद हैं</translation>
+    </message>
+    <message>
+        <source>Reset the MCB once F1101P2</source>
+        <translation>MCB एक बार रीसेट करें F1101P2</translation>
+    </message>
+    <message>
+        <source>EARTH FAULT 415/110V CIRCUIT</source>
+        <translation>415/110V सर्किट में अर्थ फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Aux. supply disturbed</source>
+        <translation>सहायक सप्लाई बाधित</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F1102P2</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F1102P2</translation>
+    </message>
+    <message>
+        <source>MCB OF MAIN COMPRESSOR 1 OPEN</source>
+        <translation>मेन कंप्रेसर 1 का MCB खुला</translation>
+    </message>
+    <message>
+        <source>Compressor 1 not working</source>
+        <translation>कंप्रेसर 1 काम नहीं कर रहा</translation>
+    </message>
+    <message>
+        <source>Reset the MCB once F1103P2</source>
+        <translation>MCB एक बार रीसेट करें F1103P2</translation>
+    </message>
+    <message>
+        <source>OVERLOAD ON OIL COOLER BLOWER 1</source>
+        <translation>ऑयल कूलर ब्लोअर 1 पर ओवरलोड</translation>
+    </message>
+    <message>
+        <source>Reset the MCB once F1104P2</source>
+        <translation>MCB एक बार रीसेट करें F1104P2</translation>
+    </message>
+    <message>
+        <source>VIGILANCE CONTROL MANUALLY SWITCHED OFF</source>
+        <translation>विजिलेंस कंट्रोल हाथ से बंद किया गया</translation>
+    </message>
+    <message>
+        <source>Vigilance control not active</source>
+        <translation>विजिलेंस कंट्रोल सक्रिय नहीं</translation>
+    </message>
+    <message>
+        <source>Switch vigilance control ON</source>
+        <translation>विजिलेंस कंट्रोल ON करें</translation>
+    </message>
+    <message>
+        <source>Loco in shunting mode</source>
+        <translation>लोको शंटिंग मोड में</translation>
+    </message>
+    <message>
+        <source>Speed limited</source>
+        <translation>गति सीमित</translation>
+    </message>
+    <message>
+        <source>Shunt with caution F1106P2</source>
+        <translation>सावधानी से शंटिंग करें F1106P2</translation>
+    </message>
+    <message>
+        <source>MCB(S) TRIPPED IN AUX. CUBICLE 2</source>
+        <translation>सहायक क्यूबिकल 2 में MCB ट्रिप</translation>
+    </message>
+    <message>
+        <source>Reset the MCB once F1201P2</source>
+        <translation>MCB एक बार रीसेट करें F1201P2</translation>
+    </message>
+    <message>
+        <source>MCB OF MAIN COMPRESSOR 2 OPEN</source>
+        <translation>मेन कंप्रेसर 2 का MCB खुला</translation>
+    </message>
+    <message>
+        <source>Compressor 2 not working</source>
+        <translation>कंप्रेसर 2 काम नहीं कर रहा</translation>
+    </message>
+    <message>
+        <source>Reset the MCB once F1202P2</source>
+        <translation>MCB एक बार रीसेट करें F1202P2</translation>
+    </message>
+    <message>
+        <source>OVERLOAD ON OIL COOLER BLOWER 2</source>
+        <translation>ऑयल कूलर ब्लोअर 2 पर ओवरलोड</translation>
+    </message>
+    <message>
+        <source>Reset the MCB once F1203P2</source>
+        <translation>MCB एक बार रीसेट करें F1203P2</translation>
+    </message>
+    <message>
+        <source>Some cab 1 signals missing</source>
+        <translation>कैब 1 के कुछ सिग्नल नहीं मिल रहे</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F1301P2</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F1301P2</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F1302P2</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F1302P2</translation>
+    </message>
+    <message>
+        <source>Some cab 2 signals missing</source>
+        <translation>कैब 2 के कुछ सिग्नल नहीं मिल रहे</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F1401P2</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F1401P2</translation>
+    </message>
+    <message>
+        <source>Inform the maintenance staff F1402P2</source>
+        <translation>अनुरक्षण कर्मचारियों को सूचित करें F1402P2</translation>
+    </message>
+    <message>
+        <source>FAULT IN FIRE DETECTION UNIT</source>
+        <translation>फायर डिटेक्शन यूनिट में फॉल्ट</translation>
+    </message>
+    <message>
+        <source>No fire detection</source>
+        <translation>आग का पता नहीं लगेगा</translation>
+    </message>
+    <message>
+        <source>Watch the machine room F1501P2</source>
+        <translation>मशीन रूम पर नज़र रखें F1501P2</translation>
+    </message>
+    <message>
+        <source>WARNING: SMOKE IN MACHINE ROOM</source>
+        <translation>चेतावनी: मशीन रूम में धुआँ</translation>
+    </message>
+    <message>
+        <source>Possible fire</source>
+        <translation>आग की आशंका</translation>
+    </message>
+    <message>
+        <source>Check the machine room F1502P2</source>
+        <translation>मशीन रूम जाँचें F1502P2</translation>
+    </message>
+    <message>
+        <source>FAULT IN SPEEDOMETER</source>
+        <translation>स्पीडोमीटर में फॉल्ट</translation>
+    </message>
+    <message>
+        <source>Speed display not reliable</source>
+        <translation>गति प्रदर्शन विश्वसनीय नहीं</translation>
+    </message>
+    <message>
+        <source>Run with caution F1601P2</source>
+        <translation>सावधानी से चलाएँ F1601P2</translation>
+    </message>
+    <message>
+        <source>F1701P2</source>
+        <translation>F1701P2</translation>
+    </message>
+    <message>
+        <source>F1801P2</source>
+        <translation>F1801P2</translation>
     </message>
 </context>
 </TS>
