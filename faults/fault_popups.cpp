@@ -143,10 +143,10 @@ void MainWindow::fault_screen_design()
     ui->Gfault->setGeometry(popupRect());
     ui->Gfaultdriveradvice->setGeometry(popupRect());
     if (screen_toggle == 1) {
-        ui->driveradvice->setGeometry(837, 480, 160, 70);
-        // The acknowledge button would otherwise keep the empty rectangle of the form and
-        // could not be touched; it sits left of Driver Advice in the taller pop-up.
-        ui->enterfault_btn->setGeometry(650, 480, 160, 70);
+        // The touch panel presses Enter on the right and Driver Advice on its left in both
+        // layouts: the buttons sit where a touch presses them, lower in the taller pop-up.
+        ui->driveradvice->setGeometry(650, 480, 160, 70);
+        ui->enterfault_btn->setGeometry(837, 480, 160, 70);
     } else {
         ui->driveradvice->setGeometry(650, 445, 160, 70);
         ui->enterfault_btn->setGeometry(837, 445, 160, 70);

@@ -62,6 +62,8 @@ private slots:
     void init();
     void cleanup();
     void ownFaultEndToEnd();
+    void buttonsUnderTheirTouch_data();
+    void buttonsUnderTheirTouch();
     void header_data();
     void header();
     void secondLocomotive();
@@ -163,6 +165,35 @@ void FaultRoadTest::ownFaultEndToEnd()
     // A cleared message leaves its raised state to the bus side.
     store([] { QCOMPARE(MVB_DDU_LOCO_SUB_System[0], 2); });
     QCOMPARE(loggedMessages(), 1);
+}
+
+// The touch panel presses the pop-up's buttons by fixed rectangles of the window, whatever
+// the layout: each button must be drawn where a touch presses it.
+void FaultRoadTest::buttonsUnderTheirTouch_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QRect>("touch");
+    const QRect enter(QPoint(840, 450), QPoint(1000, 570));
+    const QRect advice(QPoint(670, 450), QPoint(820, 570));
+    QTest::newRow("classic enter") << 0 << "enterfault_btn" << enter;
+    QTest::newRow("classic advice") << 0 << "driveradvice" << advice;
+    QTest::newRow("full-screen enter") << 1 << "enterfault_btn" << enter;
+    QTest::newRow("full-screen advice") << 1 << "driveradvice" << advice;
+}
+
+void FaultRoadTest::buttonsUnderTheirTouch()
+{
+    QFETCH(int, layout);
+    QFETCH(QString, button);
+    QFETCH(QRect, touch);
+    screen_toggle = layout;
+    raiseOwn(10101);
+    screen_toggle = 0;
+    const QWidget *shown = widget(qPrintable(button));
+    QVERIFY(shown->isVisible());
+    const QPoint centre = shown->mapTo(m_window.get(), shown->rect().center());
+    QVERIFY2(touch.contains(centre), qPrintable(QStringLiteral("centre %1,%2").arg(centre.x()).arg(centre.y())));
 }
 
 void FaultRoadTest::header_data()
