@@ -6,6 +6,7 @@
 
 #include "default_var.h"
 #include "derive_words.h"
+#include "fault_globals.h"
 #include "home_globals.h"
 #include "language.h"
 #include "mainwindow_globals.h"
@@ -258,6 +259,8 @@ void MainWindow::switchLanguage(int language)
         lbl_style_ddu();
         lbl_style_rms();
     }
+    if (DDU_Loco_Fault_Present)
+        fault_update();
     for (QLabel *line : {ui->line1, ui->line2, ui->line3, ui->line4})
         line->setVisible(language == English);
 }
@@ -273,6 +276,7 @@ void MainWindow::Language_Parameter_Reset()
     MVB_DDU_Loco2_NO_String_old.clear();
     MVB_DDU_Loco_ISO_Status_old = kHomeCopyStart;
     MVB_DDU_Cab_Active_old = kHomeCopyStart;
+    MVB_DDU_Fault_No_old = kHomeCopyStart;
     MVB_DDU_MR_old = kHomeCopyStart;
 }
 

@@ -5,9 +5,12 @@
 #include "ddu_test_main.h"
 #include "default_var.h"
 #include "derive_words.h"
+#include "fault_globals.h"
 #include "home_globals.h"
 #include "language.h"
+#include "lmvf_ext.h"
 #include "mainwindow_globals.h"
+#include "mvbvar_ext.h"
 #include "picture.h"
 #include "settings.h"
 #include "shell_globals.h"
@@ -17,6 +20,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -107,6 +111,7 @@ private slots:
     void switchResetsTheChangeCopies();
     void switchReturnsHomeEvenInTheSameLanguage();
     void pixyMirrorLinesOnlyInEnglish();
+    void faultPopupShownAgainInTheNewLanguage();
     void flagSelectsTheLanguageItShows_data();
     void flagSelectsTheLanguageItShows();
 
@@ -301,7 +306,8 @@ void LanguageTest::switchResetsTheChangeCopies()
                                &MVB_DDU_LSFI_old, &MVB_DDU_LSP_old, &MVB_DDU_LSVW_old, &MVB_DDU_BPPB_old,
                                &MVB_DDU_BPCS_old, &MVB_DDU_BPFA_old, &MVB_DDU_Loco_Break_old,
                                &MVB_DDU_Auto_Break_old, &MVB_DDU_Loco_ISO_Status_old,
-                               &MVB_DDU_Cab_Active_old, &MVB_DDU_MR_old, &MVB_DDU_Direction_old};
+                               &MVB_DDU_Cab_Active_old, &MVB_DDU_MR_old, &MVB_DDU_Direction_old,
+                               &MVB_DDU_Fault_No_old};
     for (int *copy : resetToTen)
         *copy = 1;
     MVB_DDU_Loco_NO_String_old = QStringLiteral("31028");
@@ -343,6 +349,33 @@ void LanguageTest::pixyMirrorLinesOnlyInEnglish()
     press("eng_lang");
     for (const char *line : lines)
         QVERIFY2(!widget(QLatin1String(line))->isHidden(), line);
+}
+
+void LanguageTest::faultPopupShownAgainInTheNewLanguage()
+{
+    const auto raise = [this](int number) {
+        {
+            StoreLock lock;
+            MVB_DDU_Fault_No = number;
+            MVB_DDU_Loco_NO_String = QStringLiteral("30001");
+        }
+        m_window->guiupdate_fun();
+    };
+    raise(10101);
+    QVERIFY(DDU_Loco_Fault_Present);
+    QWidget *popup = widget("Gfault");
+    const QListWidget *lines = widget<QListWidget>("faultmsg_listwidget");
+    QCOMPARE(lines->item(1)->text(), QStringLiteral(" VCB STUCK IN ON POSITION"));
+
+    // The switch closes every screen and then shows the message again, in Hindi.
+    press("hin_lang");
+    QVERIFY(popup->isVisible());
+    QCOMPARE(lines->item(1)->text(), QStringLiteral(" VCB ON स्थिति में अटका"));
+    QCOMPARE(lines->item(3)->text(), QStringLiteral(" पैंटो नीचे करें F0101P1"));
+    QCOMPARE(MVB_DDU_Fault_No_old, kHomeCopyStart);
+
+    raise(0);
+    QVERIFY(!DDU_Loco_Fault_Present);
 }
 
 void LanguageTest::flagSelectsTheLanguageItShows_data()
