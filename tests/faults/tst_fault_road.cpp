@@ -6,6 +6,7 @@
 #include "fault.h"
 #include "fault_globals.h"
 #include "home_globals.h"
+#include "input_globals.h"
 #include "lmvf_ext.h"
 #include "mainwindow.h"
 #include "mainwindow_globals.h"
@@ -76,6 +77,7 @@ private slots:
     void browserFilter();
     void browserMoves();
     void browserEmptyLog();
+    void browserKeys();
     void gridCells();
 
 private:
@@ -439,6 +441,36 @@ void FaultRoadTest::browserEmptyLog()
     QVERIFY(QFile::remove(faultLogPath()));
     m_window->on_t_subsystem_cellClicked(3, 4);
     QCOMPARE(sub_flag, 1);
+}
+
+// Ring 1 holds the browser's buttons, ring 2 the header buttons; ESC moves to home.
+void FaultRoadTest::browserKeys()
+{
+    useLog(QStringLiteral("three_messages.xml"));
+    m_window->on_t_subsystem_cellClicked(3, 4);
+    const auto style = [this](const char *name) { return widget(name)->styleSheet(); };
+    QCOMPARE(style("subsys_back"), Key_submenu_border_Style);
+    QCOMPARE(style("home"), key_menu_select_Style);
+    const auto press = [this](bool &key) {
+        key = true;
+        m_window->Key_Pressed_Function();
+    };
+    press(Keyboard_UP_Pressed);
+    QCOMPARE(style("subsys_bottom"), Key_submenu_border_Style);
+    QCOMPARE(style("subsys_back"), Key_submenu_Style);
+    press(Keyboard_Down_Pressed);
+    press(Keyboard_Down_Pressed);
+    QCOMPARE(style("subsys_top"), Key_submenu_border_Style);
+    press(Keyboard_ESC_Pressed);
+    QCOMPARE(key_press_count, 5);
+    QCOMPARE(style("home"), key_menu_border_select_Style);
+    QCOMPARE(style("subsys_top"), Key_submenu_Style);
+    press(Keyboard_UP_Pressed);
+    QCOMPARE(key_press_count, 8);
+    QCOMPARE(style("maintenance"), Key_menu_border_Style);
+    QCOMPARE(style("home"), Key_menu_Style);
+    press(Keyboard_Down_Pressed);
+    QCOMPARE(key_press_count, 5);
 }
 
 void FaultRoadTest::gridCells()
