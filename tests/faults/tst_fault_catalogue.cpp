@@ -5,7 +5,9 @@
 #include "mvbvar_ext.h"
 #include "store_lock.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QSet>
 
 #include <algorithm>
@@ -26,7 +28,25 @@ private slots:
     void raising_data();
     void raising();
     void adviceSharedPage();
+    void translatedAtLookup();
 };
+
+namespace {
+
+// Stands for the Hindi catalogue: marks every text of the "QObject" context.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QObject") != 0)
+            return QString();
+        return QStringLiteral("HI:") + QString::fromUtf8(sourceText);
+    }
+};
+
+} // namespace
 
 void FaultCatalogueTest::init()
 {
@@ -246,6 +266,22 @@ void FaultCatalogueTest::adviceSharedPage()
     fault_fun->Get_Fault(20102, 0);
     QVERIFY(DDU_Fault_Page2.startsWith(QStringLiteral("Procedure for Resetting of 'ZEL' make MCB\n")));
     QVERIFY(DDU_Fault_Page3.isEmpty() && DDU_Fault_Page4.isEmpty());
+}
+
+// The language in force at the lookup decides; the stored texts stay until the next one.
+void FaultCatalogueTest::translatedAtLookup()
+{
+    MarkingTranslator hindi;
+    QCoreApplication::installTranslator(&hindi);
+    fault_fun->Get_Fault(10101, 0);
+    QCoreApplication::removeTranslator(&hindi);
+    QCOMPARE(DDU_Fault_FaultCode, QStringLiteral("F0101P1"));
+    QCOMPARE(DDU_Fault_Subsystem, QStringLiteral("HI:SS01:Main Power"));
+    QCOMPARE(DDU_Fault_Line1, QStringLiteral("HI:SS01:Main power"));
+    QCOMPARE(DDU_Fault_Line2, QStringLiteral("HI:VCB STUCK IN ON POSITION"));
+    QVERIFY(DDU_Fault_Page2.startsWith(QStringLiteral("HI:Procedure for switching OFF/ON")));
+    fault_fun->Get_Fault(10101, 0);
+    QCOMPARE(DDU_Fault_Line2, QStringLiteral("VCB STUCK IN ON POSITION"));
 }
 
 DDU_TEST_MAIN(FaultCatalogueTest)
