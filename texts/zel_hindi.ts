@@ -1605,6 +1605,26 @@ Selection</source>
         <source>SUB-SYSTEM STATUS</source>
         <translation>उप-प्रणाली स्थिति</translation>
     </message>
+    <message>
+        <source>RELEASED</source>
+        <translation>मुक्त</translation>
+    </message>
+    <message>
+        <source>APPLIED</source>
+        <translation>लगा हुआ</translation>
+    </message>
+    <message>
+        <source>SELECT LANGUAGE</source>
+        <translation>भाषा चुनें</translation>
+    </message>
+    <message>
+        <source>ENGLISH</source>
+        <translation>ENGLISH</translation>
+    </message>
+    <message>
+        <source>HINDI</source>
+        <translation>हिंदी</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>
