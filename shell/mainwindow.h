@@ -165,6 +165,11 @@ private:
     void highlightDiagnosisRow();
     void showDiagnosisTab(int tab);
     QString diagnosisListText(int column) const;
+    // Key navigation of the four diagnosis screens (diag_navigation.cpp).
+    void navigateDiagnosisProcessors();
+    void navigateDiagnosisRecords();
+    void navigateDiagnosisDetails();
+    void navigateDiagnosticEvents();
     // Stopped and deleted before the window's widgets go, like the bus thread.
     Pixy_Thread *pixyThread = nullptr;
     // End of diagnosis -----------------------------------------------------------------------

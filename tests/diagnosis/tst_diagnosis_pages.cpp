@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "ddu_raw_data.h"
+#include "default_var.h"
 #include "diag_globals.h"
 #include "input_globals.h"
 #include "lmvf_ext.h"
@@ -38,6 +39,9 @@ private slots:
     void scrollBarHighlightsTheTopRow();
     void detailsShowTheHighlightedRecord();
     void detailsOfARecordWithoutCause();
+    void escapeOnTheDetailsReturnsToTheList();
+    void keysWalkTheRings_data();
+    void keysWalkTheRings();
     void eventPageOpensAndSendsPulses_data();
     void eventPageOpensAndSendsPulses();
     void eventPageRowsFollowTheRecords();
@@ -259,6 +263,76 @@ void DiagnosisPagesTest::detailsOfARecordWithoutCause()
     QCOMPARE(widget<QTableWidget>("t_diagdetails")->item(1, 2)->text(), QStringLiteral("-"));
     click("diag_detailcause");
     QCOMPARE(widget<QLabel>("diag_detailmess")->text(), QStringLiteral("-"));
+}
+
+void DiagnosisPagesTest::escapeOnTheDetailsReturnsToTheList()
+{
+    openList("r_flg1");
+    click("diag_top");
+    click("diag_details");
+    click("diag_detailadvice");
+    Keyboard_ESC_Pressed = true;
+    m_window->Key_Pressed_Function();
+    QVERIFY(widget("Gdiagnostics")->isVisible());
+    QVERIFY(!widget("Gdiag_details")->isVisible());
+    QCOMPARE(screen_id, int(diagnosis1_menudiag_ok_enum));
+    QCOMPARE(key_press_select_key, 0);
+    QCOMPARE(Table_updown_DDS, 0);
+    QVERIFY(!Keyboard_ESC_Pressed);
+}
+
+void DiagnosisPagesTest::keysWalkTheRings_data()
+{
+    QTest::addColumn<QString>("screen");   // processors, records, details or events
+    QTest::addColumn<QString>("keys");     // D down, U up, E escape
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("processors: up from no focus wraps to OK")
+        << "processors" << "U" << 22 << "b_menudiag_ok" << Key_submenu_border_Style;
+    QTest::newRow("processors: OK then down wraps to the first")
+        << "processors" << "UD" << 1 << "r_flg1" << Menu_Processor_Radio_Style_Border;
+    QTest::newRow("records: up from Details wraps to bottom")
+        << "records" << "U" << 5 << "diag_bottom" << Key_submenu_border_Style;
+    QTest::newRow("records: escape to home") << "records" << "E" << 6 << "home" << Key_menu_border_Style;
+    QTest::newRow("records: own header button")
+        << "records" << "ED" << 7 << "menu" << key_menu_border_select_Style;
+    QTest::newRow("details: down to Cause")
+        << "details" << "D" << 1 << "diag_detailcause" << Key_menutab_border_Style;
+    QTest::newRow("details: selected tab keeps its look")
+        << "details" << "DU" << 0 << "diag_detailsymp" << Key_menutab_select_border_Style;
+    QTest::newRow("details: up wraps to back")
+        << "details" << "U" << 3 << "diag_detailsback" << Key_submenu_border_Style;
+    QTest::newRow("events: up wraps in the arrows")
+        << "events" << "U" << 3 << "b_ddsdown_btm" << Key_menu_border_Style;
+    QTest::newRow("events: escape to home") << "events" << "E" << 4 << "home" << Key_menu_border_Style;
+    QTest::newRow("events: escape in ring 3 stays")
+        << "events" << "EDDDE" << 7 << "diagnostic_process" << key_menu_border_select_Style;
+    QTest::newRow("events: ring 3 wraps") << "events" << "EU" << 8 << "maintenance" << Key_menu_border_Style;
+}
+
+void DiagnosisPagesTest::keysWalkTheRings()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, keys);
+    if (screen == QLatin1String("processors")) {
+        click("diagnosis");
+    } else if (screen == QLatin1String("events")) {
+        click("diagnostic_process");
+    } else {
+        openList("r_flg1");
+        if (screen == QLatin1String("details"))
+            click("diag_details");
+    }
+    for (const QChar key : keys) {
+        Keyboard_Down_Pressed = key == QLatin1Char('D');
+        Keyboard_UP_Pressed = key == QLatin1Char('U');
+        Keyboard_ESC_Pressed = key == QLatin1Char('E');
+        m_window->Key_Pressed_Function();
+    }
+    QTEST(key_press_count, "position");
+    QFETCH(QString, focused);
+    QTEST(widget(focused.toLatin1().constData())->styleSheet(), "style");
 }
 
 void DiagnosisPagesTest::eventPageOpensAndSendsPulses_data()
