@@ -133,6 +133,7 @@ void MainWindow::runNavigationBlock()
         {ui->menu_screen->isVisible(), &MainWindow::navigateDriverMenu},
         {shownMenuPage(true) >= 0, &MainWindow::navigateMenuDataPage},
         {shownMenuPage(false) >= 0, &MainWindow::navigateMenuOtherPage},
+        {shownProcessRing() != nullptr, &MainWindow::navigateProcessInfo},
     };
     for (const auto &block : blocks) {
         if (block.open) {

@@ -20,6 +20,12 @@ const char *const kLanguageButtons[] = {"eng_lang", "hin_lang"};
 // Back and home of the page frame, in window coordinates.
 const QRect kFrameBack(735, 63, 45, 45);
 const QRect kFrameHome(795, 63, 45, 45);
+// The language page fills the menu's rectangle; its buttons lie in the touch map's
+// rectangles (window 305..705 x 223..323 and 353..453).
+const QRect kLanguagePage(175, 53, 674, 525);
+const QRect kLanguageTitle(380, 53, 531, 61);
+const QRect kEnglishButton(130, 170, 400, 100);
+const QRect kHindiButton(130, 300, 400, 100);
 
 } // namespace
 
@@ -155,4 +161,29 @@ void MainWindow::navigateMenuOtherPage()
     }
     if (Keyboard_Enter_Pressed)
         pressButton(formButton(kLanguageButtons[key_press_count]));
+}
+
+void MainWindow::on_sub_sys_clicked()
+{
+    screen_id_old = screen_id;
+    screen_id = subsys_enum;
+    subsys_screen();
+}
+
+// The language page: the two language buttons where the touch map looks for them.
+void MainWindow::on_lang_clicked()
+{
+    screen_id = lang_enum;
+    ui->Gmenu_lang->raise();
+    ui->Gmenu_lang->setGeometry(kLanguagePage);
+    menu_backhome();
+    ui->Gmenu_lang->show();
+    ui->menuscreen_header->setText(tr("SELECT LANGUAGE"));
+    ui->menuscreen_header->setGeometry(kLanguageTitle);
+    ui->eng_lang->setText(tr("ENGLISH"));
+    ui->eng_lang->setGeometry(kEnglishButton);
+    ui->hin_lang->setText(tr("HINDI"));
+    ui->hin_lang->setGeometry(kHindiButton);
+    Keyboard_Key_Global_Reset();
+    Key_Pressed_Function();
 }

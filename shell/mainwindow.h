@@ -23,6 +23,8 @@ struct TouchRow;
 struct TouchRows;
 
 struct MenuPage;
+struct InfoPage;
+struct ProcessRing;
 
 // The one window of the display. Every screen is a box of its form; the screen
 // logic of every subsystem is a method of this class.
@@ -222,6 +224,33 @@ private:
     void navigateDriverMenu();
     void navigateMenuDataPage();
     void navigateMenuOtherPage();
+
+    // Process-information frame (menus/process_info.cpp).
+public slots:
+    void on_sub_sys_clicked();
+    void on_lang_clicked();
+    void on_process_clicked();
+    void on_node_clicked();
+    void on_energy_clicked();
+    void on_simulation_clicked();
+    void on_motortemp_clicked();
+    void on_software_clicked();
+
+public:
+    void node_info();
+    void node_information_update();
+    void energy_consumption_update();
+    void simulation_mode_update();
+    void motor_temperature_update();
+    void software_version_update();
+
+private:
+    void openInfoPage(int index);
+    void layOutInfoPage(const InfoPage &page);
+    void refreshInfoPage(int index);
+    void updateProcessInfoPages();
+    const ProcessRing *shownProcessRing() const;
+    void navigateProcessInfo();
     // End of driver menu ----------------------------------------------------------------
 
     // Fault and information messages (faults/*.cpp) ----------------------------------------

@@ -27,6 +27,7 @@ void MainWindow::guiupdate_fun()
     dispatchPendingKey();
     updateFaultMessages();
     updateHomeScreens();
+    updateProcessInfoPages();
     updateMenuPages();
     updateMaintenancePage();
 }

@@ -1,0 +1,260 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "default_var.h"
+#include "input_globals.h"
+#include "lmvf_ext.h"
+#include "mainwindow_globals.h"
+#include "mvbvar_ext.h"
+#include "picture.h"
+#include "process_info_pages.h"
+#include "screen_id.h"
+#include "shell_globals.h"
+#include "store_lock.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+// Simulation status last drawn on the page's LED; 10 so that the first refresh draws it.
+int MVB_DDU_Loco_Simulation_Status_old = 10;
+
+namespace {
+
+const QRect kInfoPage(2, 52, 1020, 527);
+const QRect kSideMenu(795, 52, 227, 527);
+const QRect kSimulationLed(530, 128, 32, 26);
+constexpr int kSideButtonX = 5;
+constexpr int kSideButtonY = 5;
+constexpr int kSideButtonPitch = 58;
+constexpr int kSideButtonWidth = 217;
+constexpr int kSideButtonHeight = 53;
+constexpr int kValueSize = 18;
+constexpr int kRing2First = 8;
+constexpr int kRing2Last = 12;
+constexpr int kOwnHeaderPosition = 10;
+constexpr int kMotorStatusPosition = 7;
+const char *const kHeaderRing[] = {"home", "menu", "process", "diagnostic_process", "maintenance"};
+const QString kStale = QStringLiteral("????");
+const QString kTableStyle = QStringLiteral("border: 2px solid rgb(50,50,50);gridline-color: rgb(50, 50, 50);");
+
+void giveCellLook(QTableWidgetItem *item, int pointSize)
+{
+    item->setFont(QFont(QStringLiteral("Tahoma"), pointSize));
+    item->setForeground(QBrush(QColor(QStringLiteral("#666666"))));
+    item->setBackground(QBrush(QColor(QStringLiteral("#000000"))));
+    item->setTextAlignment(Qt::AlignCenter);
+}
+
+void setUpInfoTable(QTableWidget *table)
+{
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setStyleSheet(kTableStyle);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    policy.setHorizontalStretch(0);
+    policy.setVerticalStretch(0);
+    table->setSizePolicy(policy);
+    table->setLayoutDirection(Qt::LeftToRight);
+    table->setAutoFillBackground(false);
+    table->setMidLineWidth(0);
+    table->setWordWrap(true);
+    table->horizontalHeader()->setVisible(false);
+    table->verticalHeader()->setVisible(false);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+} // namespace
+
+// GUI thread: the top-bar button PROCESS INFO, from any screen.
+void MainWindow::on_process_clicked()
+{
+    screen_id_old = screen_id;
+    screen_id = processinfo_enum;
+    ui->nodeslv->hide();
+    ui->slvnodeval->hide();
+    node_info();
+}
+
+void MainWindow::on_node_clicked() { node_info(); }
+void MainWindow::on_energy_clicked() { openInfoPage(kEnergyPage); }
+void MainWindow::on_simulation_clicked() { openInfoPage(kSimulationPage); }
+void MainWindow::on_motortemp_clicked() { openInfoPage(kMotorPage); }
+void MainWindow::on_software_clicked() { openInfoPage(kSoftwarePage); }
+
+// The frame always starts on the node page and lays out its side menu there.
+void MainWindow::node_info()
+{
+    ui->nodeslv->hide();
+    ui->slvnodeval->hide();
+    grpbox_setvisible();
+    toggle_disable();
+    ui->Gnode->show();
+    ui->Gproinfo_menu->show();
+    ui->Gproinfo_menu->raise();
+    ui->Gnode->setGeometry(kInfoPage);
+    ui->Gproinfo_menu->setGeometry(kSideMenu);
+    for (int k = 0; k < int(std::size(processSideMenu)); ++k) {
+        if (QAbstractButton *button = formButton(processSideMenu[k])) {
+            button->setGeometry(kSideButtonX, kSideButtonY + kSideButtonPitch * k, kSideButtonWidth,
+                                kSideButtonHeight);
+            button->setText(tr(processSideMenuCaptions[k]));
+        }
+    }
+    ui->node->setStyleSheet(Key_submenu_select_border_Style);
+    layOutInfoPage(infoPages[kNodePage]);
+    Keyboard_Key_Global_Reset();
+    Key_Pressed_Function();
+    node_information_update();
+}
+
+void MainWindow::openInfoPage(int index)
+{
+    const InfoPage &page = infoPages[index];
+    QWidget *box = formWidget(page.groupBox);
+    grpbox_setvisible();
+    box->show();
+    ui->Gproinfo_menu->show();
+    ui->Gproinfo_menu->raise();
+    box->setGeometry(kInfoPage);
+    if (index == kSimulationPage)
+        ui->simul_img->setGeometry(kSimulationLed);
+    layOutInfoPage(page);
+    Keyboard_Key_Global_Reset();
+    Key_Pressed_Function();
+    refreshInfoPage(index);
+}
+
+void MainWindow::layOutInfoPage(const InfoPage &page)
+{
+    if (QWidget *header = formWidget(page.header)) {
+        header->setGeometry(page.headerRect);
+        if (auto *label = qobject_cast<QLabel *>(header))
+            label->setText(tr(page.title));
+    }
+    auto *table = qobject_cast<QTableWidget *>(formWidget(page.table));
+    if (!table)
+        return;
+    table->show();
+    table->setGeometry(page.tableRect);
+    table->setRowCount(page.rows.count);
+    table->setColumnCount(2);
+    table->setColumnWidth(0, page.columnWidths[0]);
+    table->setColumnWidth(1, page.columnWidths[1]);
+    for (int r = 0; r < page.rows.count; ++r)
+        table->setRowHeight(r, r == page.rows.count - 1 ? page.lastRowHeight : page.rowHeight);
+    setUpInfoTable(table);
+    for (int r = 0; r < page.rows.count; ++r) {
+        auto *item = new QTableWidgetItem(tr(page.rows.rows[r].caption));
+        giveCellLook(item, page.captionSize);
+        table->setItem(r, 0, item);
+    }
+}
+
+// GUI thread, from the opener and the tick; the strings are copied under the store lock.
+void MainWindow::refreshInfoPage(int index)
+{
+    const InfoPage &page = infoPages[index];
+    // The running screen's partner node lies over the page area.
+    ui->nodeslv->hide();
+    ui->slvnodeval->hide();
+    StoreLock lock;
+    if (index == kSimulationPage && MVB_DDU_Loco_Simulation_Status != MVB_DDU_Loco_Simulation_Status_old) {
+        const QString *led = nullptr;
+        switch (MVB_DDU_Loco_Simulation_Status) {
+        case 0: led = &Dir_rms_img_LEDSmallGray; break;
+        case 1: led = &Dir_rms_img_LEDSmallGreen; break;
+        case 2: led = &Dir_rms_img_LEDSmallNoMVB; break;
+        }
+        if (led)
+            ui->simul_img->setPixmap(dduPixmap(*led));
+        MVB_DDU_Loco_Simulation_Status_old = MVB_DDU_Loco_Simulation_Status;
+    }
+    auto *table = qobject_cast<QTableWidget *>(formWidget(page.table));
+    if (!table)
+        return;
+    for (int r = 0; r < page.rows.count; ++r) {
+        const InfoRow &row = page.rows.rows[r];
+        if (!row.value)
+            continue;
+        QString text = *row.value;
+        if (row.unit && text != kStale)
+            text += QString::fromUtf8(row.unit);
+        auto *item = new QTableWidgetItem(text);
+        giveCellLook(item, kValueSize);
+        table->setItem(r, 1, item);
+    }
+}
+
+void MainWindow::node_information_update() { refreshInfoPage(kNodePage); }
+void MainWindow::energy_consumption_update() { refreshInfoPage(kEnergyPage); }
+void MainWindow::simulation_mode_update() { refreshInfoPage(kSimulationPage); }
+void MainWindow::motor_temperature_update() { refreshInfoPage(kMotorPage); }
+void MainWindow::software_version_update() { refreshInfoPage(kSoftwarePage); }
+
+// The tick: the first page on show is refreshed and its code goes to the bus.
+void MainWindow::updateProcessInfoPages()
+{
+    for (int i = 0; i < int(std::size(infoPages)); ++i) {
+        if (formWidget(infoPages[i].groupBox)->isVisible()) {
+            refreshInfoPage(i);
+            MVB_Present_Screen = infoPages[i].screenCode;
+            return;
+        }
+    }
+}
+
+const ProcessRing *MainWindow::shownProcessRing() const
+{
+    for (const ProcessRing &ring : processRings) {
+        if (formWidget(ring.groupBox)->isVisible())
+            return &ring;
+    }
+    return nullptr;
+}
+
+// Keys on a page of the frame: ring 1 the side menu from the page's own entry, ring 2
+// the header buttons.
+void MainWindow::navigateProcessInfo()
+{
+    const ProcessRing *ring = shownProcessRing();
+    if (!ring)
+        return;
+    if (Keyboard_ESC_Pressed) {
+        key_menu_no = 2;
+        key_press_count = kRing2First;
+    } else if (key_press_count == 0) {
+        key_menu_no = 1;
+    }
+    key_min = key_menu_no == 2 ? kRing2First : 0;
+    key_max = key_menu_no == 2 ? kRing2Last : kRing2First - 1;
+    moveFocusInRing();
+    Main_Menu_Button_Color_Reset();
+    Process_Info_Menu_Button_Color_Reset();
+    ui->process->setStyleSheet(key_menu_select_Style);
+    QAbstractButton *own = formButton(ring->entries[0]);
+    if (own)
+        own->setStyleSheet(Key_submenu_select_Style);
+    if (key_press_count < 0 || key_press_count > kRing2Last)
+        return;
+    QAbstractButton *button = key_press_count < kRing2First
+                                  ? formButton(ring->entries[key_press_count])
+                                  : formButton(kHeaderRing[key_press_count - kRing2First]);
+    if (!button)
+        return;
+    if (key_press_count == 0)
+        button->setStyleSheet(Key_submenu_select_border_Style);
+    else if (key_press_count < kMotorStatusPosition)
+        button->setStyleSheet(Key_submenu_border_Style);
+    else if (key_press_count == kOwnHeaderPosition)
+        button->setStyleSheet(key_menu_border_select_Style);
+    else
+        button->setStyleSheet(Key_menu_border_Style);
+    if (!Keyboard_Enter_Pressed)
+        return;
+    // The page on show is not opened again, except the inching page.
+    if (key_press_count != 0 || button == ui->inching)
+        pressButton(button);
+}

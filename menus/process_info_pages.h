@@ -1,0 +1,48 @@
+#ifndef PROCESS_INFO_PAGES_H
+#define PROCESS_INFO_PAGES_H
+
+#include "menu_pages.h"
+
+#include <QRect>
+#include <QString>
+
+// The process-information pages that show a two-column table of live values, as data:
+// one builder and one updater (process_info.cpp) serve them all.
+
+struct InfoRow {
+    const char *caption;
+    const QString *value; // null: the cell holds no item (the simulation LED lies there)
+    const char *unit;     // appended unless the value is stale
+};
+
+struct InfoPage {
+    const char *groupBox;
+    const char *header;
+    QRect headerRect;
+    const char *title;
+    const char *table;
+    QRect tableRect;
+    int columnWidths[2];
+    int rowHeight;
+    int lastRowHeight;
+    int captionSize;
+    int screenCode; // MVB_Present_Screen while the page is shown
+    TableSpan<InfoRow> rows;
+};
+
+// In the order the tick tests them: node, energy, simulation, motor temperatures, software.
+extern const InfoPage infoPages[5];
+enum InfoPageIndex { kNodePage, kEnergyPage, kSimulationPage, kMotorPage, kSoftwarePage };
+
+// Side menu of the frame, in its order from the top.
+extern const char *const processSideMenu[8];
+extern const char *const processSideMenuCaptions[8];
+
+// Keypad ring 1 of each page of the frame: its own entry first.
+struct ProcessRing {
+    const char *groupBox;
+    const char *entries[8];
+};
+extern const TableSpan<ProcessRing> processRings;
+
+#endif // PROCESS_INFO_PAGES_H
