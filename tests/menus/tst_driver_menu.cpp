@@ -33,6 +33,9 @@ private slots:
     void homeAndMenuLeaveAPage();
     void touches_data();
     void touches();
+    void languagePage_data();
+    void languagePage();
+    void subSystemStatusOpensTheGrid();
 
 private:
     QString styleOf(const QString &name) const { return formWidget(m_window, name)->styleSheet(); }
@@ -243,6 +246,48 @@ void DriverMenuTest::touches()
         QVERIFY(QMetaObject::invokeMethod(m_window, qPrintable(page)));
     m_window->Touch_Screen_Connect(at.x(), at.y());
     QCOMPARE(buttonsDown(m_window), pressed);
+}
+
+void DriverMenuTest::languagePage_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("opened") << "" << "eng_lang";
+    QTest::newRow("down") << "Down" << "hin_lang";
+    QTest::newRow("down wraps") << "Down Down" << "eng_lang";
+    QTest::newRow("up wraps") << "Up" << "hin_lang";
+}
+
+void DriverMenuTest::languagePage()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, focused);
+    m_window->on_menu_clicked();
+    m_window->on_lang_clicked();
+    QCOMPARE(screen_id, int(lang_enum));
+    QVERIFY(formWidget(m_window, "Gmenu_lang")->isVisible());
+    pressKeys(m_window, keys);
+    QCOMPARE(formWidget(m_window, focused)->styleSheet(), Key_submenu30_border_Style);
+    const QString other = focused == QLatin1String("eng_lang") ? "hin_lang" : "eng_lang";
+    QCOMPARE(formWidget(m_window, other)->styleSheet(), Key_submenu30_Style);
+    // The buttons lie where the touch map looks for them.
+    m_window->Touch_Screen_Connect(500, 270);
+    QCOMPARE(buttonsDown(m_window), QStringList{"eng_lang"});
+    pressKey(m_window, QStringLiteral("Esc"));
+    QVERIFY(formWidget(m_window, "menu_screen")->isVisible());
+    QCOMPARE(bordered(), QStringList{"lang"});
+}
+
+void DriverMenuTest::subSystemStatusOpensTheGrid()
+{
+    m_window->on_menu_clicked();
+    formWidget<QAbstractButton>(m_window, "sub_sys")->click();
+    QCOMPARE(screen_id, int(subsys_enum));
+    QCOMPARE(screen_id_old, int(menu_enum));
+    QVERIFY(formWidget(m_window, "Gmenu_subsys")->isVisible());
+    pressKey(m_window, QStringLiteral("Esc"));
+    QVERIFY(formWidget(m_window, "menu_screen")->isVisible());
+    QCOMPARE(bordered(), QStringList{"sub_sys"});
 }
 
 DDU_TEST_MAIN(DriverMenuTest)
