@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "default_var.h"
+#include "bus_shared.h"
 #include "input_globals.h"
 #include "lmvf_ext.h"
 #include "mainwindow_globals.h"
@@ -17,14 +18,20 @@
 #include <QLabel>
 #include <QTableWidget>
 
-// Simulation status last drawn on the page's LED; 10 so that the first refresh draws it.
+// States last drawn on the simulation and inching LEDs; 10 so that the first refresh
+// draws them.
 int MVB_DDU_Loco_Simulation_Status_old = 10;
+int MVB_DDU_Inching_mod_Active_old = 10;
 
 namespace {
 
 const QRect kInfoPage(2, 52, 1020, 527);
 const QRect kSideMenu(795, 52, 227, 527);
 const QRect kSimulationLed(530, 128, 32, 26);
+const QRect kInchingLed(510, 200, 32, 25);
+const QRect kInchingDown(410, 340, 60, 60);
+const QRect kInchingUp(580, 340, 60, 60);
+const QSize kArrowIcon(37, 37);
 constexpr int kSideButtonX = 5;
 constexpr int kSideButtonY = 5;
 constexpr int kSideButtonPitch = 58;
@@ -38,6 +45,23 @@ constexpr int kMotorStatusPosition = 7;
 const char *const kHeaderRing[] = {"home", "menu", "process", "diagnostic_process", "maintenance"};
 const QString kStale = QStringLiteral("????");
 const QString kTableStyle = QStringLiteral("border: 2px solid rgb(50,50,50);gridline-color: rgb(50, 50, 50);");
+
+// Draws an LED for a state 0 (off), 1 (on) or 2 (no bus data) when the state changed
+// since it was last drawn; any other state leaves the picture.
+void drawStateLed(QLabel *led, int state, int &drawn)
+{
+    if (state == drawn)
+        return;
+    const QString *picture = nullptr;
+    switch (state) {
+    case 0: picture = &Dir_rms_img_LEDSmallGray; break;
+    case 1: picture = &Dir_rms_img_LEDSmallGreen; break;
+    case 2: picture = &Dir_rms_img_LEDSmallNoMVB; break;
+    }
+    if (picture)
+        led->setPixmap(dduPixmap(*picture));
+    drawn = state;
+}
 
 void giveCellLook(QTableWidgetItem *item, int pointSize)
 {
@@ -161,17 +185,10 @@ void MainWindow::refreshInfoPage(int index)
     ui->nodeslv->hide();
     ui->slvnodeval->hide();
     StoreLock lock;
-    if (index == kSimulationPage && MVB_DDU_Loco_Simulation_Status != MVB_DDU_Loco_Simulation_Status_old) {
-        const QString *led = nullptr;
-        switch (MVB_DDU_Loco_Simulation_Status) {
-        case 0: led = &Dir_rms_img_LEDSmallGray; break;
-        case 1: led = &Dir_rms_img_LEDSmallGreen; break;
-        case 2: led = &Dir_rms_img_LEDSmallNoMVB; break;
-        }
-        if (led)
-            ui->simul_img->setPixmap(dduPixmap(*led));
-        MVB_DDU_Loco_Simulation_Status_old = MVB_DDU_Loco_Simulation_Status;
-    }
+    if (index == kSimulationPage)
+        drawStateLed(ui->simul_img, MVB_DDU_Loco_Simulation_Status, MVB_DDU_Loco_Simulation_Status_old);
+    else if (index == kInchingPage)
+        drawStateLed(ui->image_label, MVB_DDU_Inching_mod_Active, MVB_DDU_Inching_mod_Active_old);
     auto *table = qobject_cast<QTableWidget *>(formWidget(page.table));
     if (!table)
         return;
@@ -193,6 +210,57 @@ void MainWindow::energy_consumption_update() { refreshInfoPage(kEnergyPage); }
 void MainWindow::simulation_mode_update() { refreshInfoPage(kSimulationPage); }
 void MainWindow::motor_temperature_update() { refreshInfoPage(kMotorPage); }
 void MainWindow::software_version_update() { refreshInfoPage(kSoftwarePage); }
+void MainWindow::inching_mode_update() { refreshInfoPage(kInchingPage); }
+
+// The arrows are offered only on the display of the active cab, as judged at opening.
+void MainWindow::on_inching_clicked()
+{
+    screen_id_old = screen_id;
+    screen_id = inchingscreen_enum;
+    grpbox_setvisible();
+    ui->image_label->show();
+    ui->image_label->setGeometry(kInchingLed);
+    ui->image_label->setFocusPolicy(Qt::NoFocus);
+    ui->Ginching->show();
+    ui->Ginching->setGeometry(kInfoPage);
+    ui->Gproinfo_menu->show();
+    ui->Gproinfo_menu->raise();
+    ui->inching_label->show();
+    ui->inching_down->show();
+    ui->inching_down->setIcon(QIcon(dduPixmap(Dir_rms_img_ArrowLeft)));
+    ui->inching_down->setIconSize(kArrowIcon);
+    ui->inching_down->setGeometry(kInchingDown);
+    ui->inching_up->show();
+    ui->inching_up->setIcon(QIcon(dduPixmap(Dir_rms_img_ArrowRight)));
+    ui->inching_up->setIconSize(kArrowIcon);
+    ui->inching_up->setGeometry(kInchingUp);
+    layOutInfoPage(infoPages[kInchingPage]);
+    Keyboard_Key_Global_Reset();
+    Key_Pressed_Function();
+    inching_mode_update();
+    bool ownCabActive;
+    {
+        StoreLock lock;
+        ownCabActive = Selected_CAB_Type == MVB_DDU_Cab_Active;
+    }
+    ui->inching_up->setVisible(ownCabActive);
+    ui->inching_down->setVisible(ownCabActive);
+    ui->inching_value->hide();
+}
+
+// The counter is zeroed before the request is raised, so that the bus thread never
+// counts a new request from an old count.
+void MainWindow::on_inching_up_clicked()
+{
+    inching_up_timeout = 0;
+    MVB_Inching_UP = true;
+}
+
+void MainWindow::on_inching_down_clicked()
+{
+    inching_down_timeout = 0;
+    MVB_Inching_DOWN = true;
+}
 
 // The tick: the first page on show is refreshed and its code goes to the bus.
 void MainWindow::updateProcessInfoPages()

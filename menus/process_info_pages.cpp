@@ -53,6 +53,12 @@ const InfoRow kSoftwareRows[] = {
     {TR("BUR3"), &MVB_DDU_Soft_Ver_BUR3_String, nullptr},
 };
 
+const InfoRow kInchingRows[] = {
+    {TR("Active"), nullptr, nullptr},
+    {TR("Actual Speed"), &MVB_DDU_Speed_Inching_String, " km/h"},
+    {TR("Set Speed"), &MVB_DDU_Inching_Set_Speed_String, " km/h"},
+};
+
 const ProcessRing kRings[] = {
     {"Gnode", {"node", "energy", "simulation", "motortemp", "software", "inching", "setdatetime", "motor_status"}},
     {"Genergy", {"energy", "simulation", "motortemp", "software", "inching", "setdatetime", "node", "motor_status"}},
@@ -65,7 +71,7 @@ const ProcessRing kRings[] = {
 
 } // namespace
 
-const InfoPage infoPages[5] = {
+const InfoPage infoPages[6] = {
     {"Gnode", "node_label", {130, 40, 534, 50}, TR("Node Information"), "t_node",
      {130, 90, 534, 385}, {267, 263}, 55, 51, 20, 10, tableSpan(kNodeRows)},
     {"Genergy", "energy_label", {150, 120, 500, 50}, TR("Energy Counter"), "t_energy",
@@ -76,6 +82,8 @@ const InfoPage infoPages[5] = {
      {200, 110, 420, 350}, {160, 256}, 59, 55, 20, 13, tableSpan(kMotorRows)},
     {"Gsoftware", "software_header", {95, 70, 600, 44}, TR("Software Versions"), "t_software1",
      {95, 112, 600, 364}, {300, 296}, 40, 40, 19, 14, tableSpan(kSoftwareRows)},
+    {"Ginching", "inching_label", {150, 120, 500, 50}, TR("Inching Mode"), "t_inching",
+     {150, 170, 500, 240}, {250, 246}, 80, 76, 18, 15, tableSpan(kInchingRows)},
 };
 
 const char *const processSideMenu[8] = {"node", "energy", "simulation", "motortemp",

@@ -30,9 +30,10 @@ struct InfoPage {
     TableSpan<InfoRow> rows;
 };
 
-// In the order the tick tests them: node, energy, simulation, motor temperatures, software.
-extern const InfoPage infoPages[5];
-enum InfoPageIndex { kNodePage, kEnergyPage, kSimulationPage, kMotorPage, kSoftwarePage };
+// In the order the tick tests them: node, energy, simulation, motor temperatures,
+// software, inching.
+extern const InfoPage infoPages[6];
+enum InfoPageIndex { kNodePage, kEnergyPage, kSimulationPage, kMotorPage, kSoftwarePage, kInchingPage };
 
 // Side menu of the frame, in its order from the top.
 extern const char *const processSideMenu[8];

@@ -235,6 +235,9 @@ public slots:
     void on_simulation_clicked();
     void on_motortemp_clicked();
     void on_software_clicked();
+    void on_inching_clicked();
+    void on_inching_up_clicked();
+    void on_inching_down_clicked();
 
 public:
     void node_info();
@@ -243,6 +246,7 @@ public:
     void simulation_mode_update();
     void motor_temperature_update();
     void software_version_update();
+    void inching_mode_update();
 
 private:
     void openInfoPage(int index);

@@ -1,6 +1,7 @@
 #include "menu_fixture.h"
 
 #include "ddu_test_main.h"
+#include "bus_shared.h"
 #include "default_var.h"
 #include "lmvf_ext.h"
 #include "mvbvar_ext.h"
@@ -28,6 +29,9 @@ private slots:
     void ring();
     void enterOnTheOwnEntryOpensNothing();
     void sideMenuTouch();
+    void inchingArrowsFollowTheCab_data();
+    void inchingArrowsFollowTheCab();
+    void inchingPageShowsItsValues();
 
 private:
     MainWindow *m_window = nullptr;
@@ -46,6 +50,11 @@ void ProcessInfoTest::cleanup()
     StoreLock lock;
     multiOpMode_slave1_active = 0;
     MVB_DDU_Loco_Simulation_Status = 0;
+    MVB_DDU_Cab_Active = 0;
+    MVB_DDU_Inching_mod_Active = 0;
+    Selected_CAB_Type = 0;
+    MVB_Inching_UP = false;
+    MVB_Inching_DOWN = false;
 }
 
 void ProcessInfoTest::frameOpensOnTheNodePage()
@@ -206,6 +215,77 @@ void ProcessInfoTest::sideMenuTouch()
     m_window->on_process_clicked();
     m_window->Touch_Screen_Connect(900, 65 + 58 * 2 + 20);
     QCOMPARE(buttonsDown(m_window), QStringList{"simulation"});
+}
+
+void ProcessInfoTest::inchingArrowsFollowTheCab_data()
+{
+    QTest::addColumn<int>("installed");
+    QTest::addColumn<int>("active");
+    QTest::addColumn<bool>("arrows");
+    QTest::newRow("own cab 1") << 1 << 1 << true;
+    QTest::newRow("own cab 2") << 2 << 2 << true;
+    QTest::newRow("other cab") << 1 << 2 << false;
+    QTest::newRow("no cab active") << 2 << 0 << false;
+    QTest::newRow("cab data stale") << 1 << 3 << false;
+}
+
+// The arrows are judged at opening; a touch presses only an arrow on show, and its slot
+// hands the request to the bus thread with a fresh count.
+void ProcessInfoTest::inchingArrowsFollowTheCab()
+{
+    QFETCH(int, installed);
+    QFETCH(int, active);
+    QFETCH(bool, arrows);
+    Selected_CAB_Type = installed;
+    {
+        StoreLock lock;
+        MVB_DDU_Cab_Active = active;
+    }
+    m_window->on_process_clicked();
+    m_window->on_inching_clicked();
+    QCOMPARE(screen_id, int(inchingscreen_enum));
+    QCOMPARE(formWidget(m_window, "inching_up")->isVisible(), arrows);
+    QCOMPARE(formWidget(m_window, "inching_down")->isVisible(), arrows);
+    QVERIFY(!formWidget(m_window, "inching_value")->isVisible());
+    {
+        StoreLock lock;
+        MVB_DDU_Cab_Active = arrows ? 0 : installed;
+    }
+    m_window->guiupdate_fun();
+    QCOMPARE(formWidget(m_window, "inching_up")->isVisible(), arrows);
+    m_window->Touch_Screen_Connect(610, 420);
+    QCOMPARE(buttonsDown(m_window), arrows ? QStringList{"inching_up"} : QStringList{});
+
+    inching_down_timeout = 7;
+    m_window->on_inching_down_clicked();
+    QVERIFY(MVB_Inching_DOWN);
+    QCOMPARE(int(inching_down_timeout), 0);
+    QVERIFY(!MVB_Inching_UP);
+}
+
+void ProcessInfoTest::inchingPageShowsItsValues()
+{
+    storeString(&MVB_DDU_Inching_Set_Speed_String, QStringLiteral("0"));
+    storeString(&MVB_DDU_Speed_Inching_String, QStringLiteral("????"));
+    {
+        StoreLock lock;
+        MVB_DDU_Inching_mod_Active = 1;
+    }
+    m_window->on_process_clicked();
+    m_window->on_inching_clicked();
+    auto *t = formWidget<QTableWidget>(m_window, "t_inching");
+    QCOMPARE(t->item(2, 1)->text(), QStringLiteral("0 km/h"));
+    QCOMPARE(t->item(1, 1)->text(), QStringLiteral("????"));
+    QVERIFY(!t->item(0, 1));
+    QCOMPARE(formWidget<QLabel>(m_window, "image_label")->pixmap().toImage(),
+             dduPixmap(Dir_rms_img_LEDSmallGreen).toImage());
+    m_window->guiupdate_fun();
+    QCOMPARE(int(MVB_Present_Screen), 15);
+    // Enter on the page's own entry opens the inching page again.
+    pressKey(m_window, QStringLiteral("Enter"));
+    QCOMPARE(buttonsDown(m_window), QStringList{"inching"});
+    storeString(&MVB_DDU_Inching_Set_Speed_String, QString());
+    storeString(&MVB_DDU_Speed_Inching_String, QString());
 }
 
 DDU_TEST_MAIN(ProcessInfoTest)
