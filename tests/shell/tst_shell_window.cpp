@@ -412,6 +412,8 @@ void ShellWindowTest::tickWritesTheLiveSignalSet()
 
 void ShellWindowTest::tickWritesChangedEventsOnly()
 {
+    // The records are set by hand here: the event thread must not decode over them.
+    m_window->stopDiagnosis();
     auto *table = widget<QTableWidget>("t_DDStable");
     table->setRowCount(4);
     table->setColumnCount(4);
