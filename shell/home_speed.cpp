@@ -24,9 +24,9 @@ struct BrakeLook {
 
 // By state: released, applied, no bus data.
 const BrakeLook kBrakeLooks[] = {
-    {&Dir_rms_img_BrakeRelease, &Dir_ddu_img_BrakeRelease, QRect(1, 42, 171, 31), "RELEASED",
+    {&Dir_rms_img_BrakeRelease, &Dir_ddu_img_BrakeRelease, QRect(1, 42, 171, 31), QT_TRANSLATE_NOOP("MainWindow", "RELEASED"),
      "color:rgb(0, 120, 8);font: 75 25pt Sans;background-color: rgba(0,0,0,0);"},
-    {&Dir_rms_img_BrakeApplied, &Dir_ddu_img_BrakeApplied, QRect(20, 42, 171, 31), "APPLIED",
+    {&Dir_rms_img_BrakeApplied, &Dir_ddu_img_BrakeApplied, QRect(20, 42, 171, 31), QT_TRANSLATE_NOOP("MainWindow", "APPLIED"),
      "color:rgb(135, 5, 5);font: 75 25pt Sans;background-color: rgba(0,0,0,0);"},
     {&Dir_rms_img_BrakeNoMVB, &Dir_ddu_img_BrakeNoMVB, QRect(53, 42, 171, 31), "--",
      "color: #595959;font: 75 40pt Sans;background-color: rgba(0,0,0,0);"},
@@ -143,7 +143,7 @@ void MainWindow::updateSpeedAndBrakes()
             ui->loco_brake->setPixmap(dduPixmap(*look.rmsPicture));
             ui->lddu_locobrk_img->setPixmap(dduPixmap(*look.dduPicture));
             ui->lddu_bc_val->setGeometry(look.cylinderRect);
-            ui->lddu_bc_val->setText(QLatin1String(look.cylinderText));
+            ui->lddu_bc_val->setText(tr(look.cylinderText));
             home::setSheet(ui->lddu_bc_val, QLatin1String(look.cylinderStyle));
         }
     }

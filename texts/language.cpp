@@ -11,6 +11,7 @@
 #include "language.h"
 #include "mainwindow_globals.h"
 #include "picture.h"
+#include "qgauge.h"
 #include "settings.h"
 #include "shell_globals.h"
 #include "store_lock.h"
@@ -237,6 +238,9 @@ void MainWindow::switchLanguage(int language)
     }
     QCoreApplication::processEvents();
     ui->retranslateUi(this);
+    // The gauges take their caption only when built; the form's text pass does not reach it.
+    for (QGauge *gauge : {ui->gaugeWidget_4, ui->gaugeddu_speedo})
+        gauge->setLabel(QGauge::tr("SPEED"));
     // The retranslation gives the classic home screen's node and earth-fault labels their
     // form captions ("SLG2" where SLV belongs, none for FLG1 and FLG2); they take their
     // start-up captions again, now in the new language.

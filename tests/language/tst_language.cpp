@@ -12,6 +12,7 @@
 #include "mainwindow_globals.h"
 #include "mvbvar_ext.h"
 #include "picture.h"
+#include "qgauge.h"
 #include "settings.h"
 #include "shell_globals.h"
 #include "store_lock.h"
@@ -112,6 +113,7 @@ private slots:
     void switchReturnsHomeEvenInTheSameLanguage();
     void pixyMirrorLinesOnlyInEnglish();
     void faultPopupShownAgainInTheNewLanguage();
+    void runningScreenWordsFollowTheLanguage();
     void flagSelectsTheLanguageItShows_data();
     void flagSelectsTheLanguageItShows();
 
@@ -349,6 +351,25 @@ void LanguageTest::pixyMirrorLinesOnlyInEnglish()
     press("eng_lang");
     for (const char *line : lines)
         QVERIFY2(!widget(QLatin1String(line))->isHidden(), line);
+}
+
+void LanguageTest::runningScreenWordsFollowTheLanguage()
+{
+    {
+        StoreLock lock;
+        MVB_DDU_Loco_Break = 0;
+    }
+    const auto brakeCylinder = [this] { return widget<QLabel>("lddu_bc_val")->text(); };
+    const auto gaugeLabel = [this] { return widget<QGauge>("gaugeddu_speedo")->label(); };
+    press("hin_lang");
+    m_window->guiupdate_fun();
+    QCOMPARE(brakeCylinder(), QStringLiteral("मुक्त"));
+    QCOMPARE(gaugeLabel(), QStringLiteral("गति"));
+    QCOMPARE(widget<QGauge>("gaugeWidget_4")->label(), QStringLiteral("गति"));
+    press("eng_lang");
+    m_window->guiupdate_fun();
+    QCOMPARE(brakeCylinder(), QStringLiteral("RELEASED"));
+    QCOMPARE(gaugeLabel(), QStringLiteral("SPEED"));
 }
 
 void LanguageTest::faultPopupShownAgainInTheNewLanguage()
