@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "default_var.h"
+#include "diag_globals.h"
 #include "input_globals.h"
 #include "lmvf_ext.h"
 #include "mainwindow_globals.h"
@@ -104,22 +105,10 @@ void MainWindow::dds_screen_table()
         table->setColumnWidth(col, kEventColumns[col].width);
     for (int row = 0; row < 4; ++row)
         table->setRowHeight(row, 100);
-    table->setFocusPolicy(Qt::NoFocus);
     table->setStyleSheet(QStringLiteral("border: 2px solid rgb(50,50,50);gridline-color: rgb(50, 50, 50);"));
     for (int col = 0; col < 4; ++col)
         table->setHorizontalHeaderItem(col, new QTableWidgetItem(tr(kEventColumns[col].header)));
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    policy.setHorizontalStretch(0);
-    policy.setVerticalStretch(0);
-    policy.setHeightForWidth(table->sizePolicy().hasHeightForWidth());
-    table->setSizePolicy(policy);
-    table->setLayoutDirection(Qt::LeftToRight);
-    table->setAutoFillBackground(false);
-    table->setMidLineWidth(0);
-    table->setWordWrap(true);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->verticalHeader()->setVisible(false);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    applyDiagnosisListLook(table);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setAutoScroll(false);
     QString sheet = QStringLiteral(

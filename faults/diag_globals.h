@@ -15,4 +15,9 @@ extern int diag_radio_checked;
 // Where the DDS details file lies below the data root.
 extern const char *const kDdsDetailsFile;
 
+class QTableWidget;
+// The look the event list and the record list share: no focus, no selection, no row
+// headers, no horizontal scroll bar, wrapped cells.
+void applyDiagnosisListLook(QTableWidget *table);
+
 #endif // DIAG_GLOBALS_H

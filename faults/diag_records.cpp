@@ -145,19 +145,7 @@ void MainWindow::on_b_menudiag_ok_clicked()
         table->setColumnWidth(col, kListWidths[col]);
     for (int col = kShownColumns; col < DdsColumnCount; ++col)
         table->setColumnHidden(col, true);
-    table->setFocusPolicy(Qt::NoFocus);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    policy.setHorizontalStretch(0);
-    policy.setVerticalStretch(0);
-    policy.setHeightForWidth(table->sizePolicy().hasHeightForWidth());
-    table->setSizePolicy(policy);
-    table->setLayoutDirection(Qt::LeftToRight);
-    table->setAutoFillBackground(false);
-    table->setMidLineWidth(0);
-    table->setWordWrap(true);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->verticalHeader()->setVisible(false);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    applyDiagnosisListLook(table);
     for (int col = 0; col < kShownColumns; ++col)
         table->setHorizontalHeaderItem(col, new QTableWidgetItem(QString::fromLatin1(kListHeaders[col])));
 
