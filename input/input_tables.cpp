@@ -216,6 +216,60 @@ const TouchRow kEventListRows[] = {
     {920, 485, 995, 550, TouchAction::Click, "b_ddsdown_btm"},
 };
 
+// Maintenance side menu, while the on-screen keyboard is hidden.
+const TouchRow kMaintenanceSideMenuRows[] = {
+    {795, 60, 1012, 113, TouchAction::Click, "ddulogging", "keypad_groupbox", false},
+    {795, 118, 1012, 171, TouchAction::Click, "ddudisplay", "keypad_groupbox", false},
+    {795, 175, 1012, 229, TouchAction::Click, "mvbtelegram", "keypad_groupbox", false},
+    {795, 233, 1012, 286, TouchAction::Click, "mvbfreshness", "keypad_groupbox", false},
+    {795, 291, 1012, 344, TouchAction::Click, "mvbvariables", "keypad_groupbox", false},
+    {795, 568, 1012, 621, TouchAction::Click, "system", "keypad_groupbox", false},
+    {795, 625, 1012, 678, TouchAction::Click, "loco", "keypad_groupbox", false},
+};
+// Security-code pad, row by row, then its close key; the close key's slot puts the
+// screen number back to the screen under the pad.
+const TouchRow kPasswordPadRows[] = {
+    {342, 272, 454, 359, TouchAction::Click, "b_key1"},
+    {459, 272, 571, 359, TouchAction::Click, "b_key2"},
+    {576, 272, 688, 359, TouchAction::Click, "b_key3"},
+    {342, 360, 454, 445, TouchAction::Click, "b_key4"},
+    {459, 360, 571, 445, TouchAction::Click, "b_key5"},
+    {576, 360, 688, 445, TouchAction::Click, "b_key6"},
+    {342, 445, 454, 530, TouchAction::Click, "b_key7"},
+    {459, 445, 571, 530, TouchAction::Click, "b_key8"},
+    {576, 445, 688, 530, TouchAction::Click, "b_key9"},
+    {342, 530, 454, 617, TouchAction::Click, "b_keyC"},
+    {459, 530, 571, 617, TouchAction::Click, "b_key0"},
+    {576, 530, 688, 617, TouchAction::Click, "b_keyOK"},
+    {670, 110, 705, 145, TouchAction::Click, "pwd_close_button"},
+};
+const TouchRow kDduConfigureRows[] = {
+    {180, 162, 370, 246, TouchAction::Click, "cab_button"},
+    {560, 160, 750, 244, TouchAction::Click, "software_updateBtn"},
+    {560, 290, 750, 354, TouchAction::Click, "calibrate_button"},
+};
+const TouchRow kDduDisplayRows[] = {
+    {130, 132, 330, 216, TouchAction::Click, "restart_button"},
+    {430, 132, 630, 216, TouchAction::Click, "exit_app"},
+    {310, 290, 470, 374, TouchAction::Click, "on_button"},
+    {495, 290, 655, 374, TouchAction::Click, "off_button"},
+};
+
+const char *const kMaintenanceSideMenu[] = {"ddulogging", "ddudisplay", "mvbtelegram",
+                                            "mvbfreshness", "mvbvariables", "system", "loco"};
+const char *const kMaintenanceHeaderRing[] = {"home", "menu", "process", "diagnostic_process",
+                                              "maintenance"};
+const RingButton kDduDisplayRing[] = {
+    {"restart_button", &Key_submenu_select_border_Style},
+    {"exit_app", &Key_submenu_select_border_Style},
+    {"on_button", &Key_submenu_select_border_Style},
+    {"off_button", &Key_submenu_select_border_Style},
+};
+const RingButton kDduConfigureRing[] = {
+    {"cab_button", &Key_submenu_select_border_Style},
+    {"software_updateBtn", &Key_submenu_select_border_Style},
+};
+
 template <std::size_t N>
 constexpr TouchRows rows(const TouchRow (&table)[N])
 {
@@ -228,6 +282,14 @@ const ScreenTouchRows kMenuFamilyScreens[] = {
     {16, "Gdiag_details", rows(kDiagnosisDetailRows)},
     {15, "Gdiagnostics", rows(kDiagnosisListRows)},
     {18, nullptr, rows(kLanguageRows)},
+};
+const ScreenTouchRows kMaintenanceScreens[] = {
+    {23, "Gpassword", rows(kPasswordPadRows)},
+    {24, "Gpassword", rows(kPasswordPadRows)},
+    {26, "Gpassword", rows(kPasswordPadRows)},
+    {29, "Gpassword", rows(kPasswordPadRows)},
+    {25, nullptr, rows(kDduConfigureRows)},
+    {31, nullptr, rows(kDduDisplayRows)},
 };
 const ScreenTouchRows kProcessInfoScreens[] = {
     {20, nullptr, rows(kInchingRows)},
@@ -277,6 +339,19 @@ const TouchRows processInfoMenuTouchRows = rows(kProcessInfoMenuRows);
 const ScreenTouchTable processInfoTouchTable = {kProcessInfoScreens,
                                                 int(std::size(kProcessInfoScreens))};
 const TouchRows eventListTouchRows = rows(kEventListRows);
+const TouchRows maintenanceSideMenuTouchRows = rows(kMaintenanceSideMenuRows);
+const ScreenTouchTable maintenanceTouchTable = {kMaintenanceScreens,
+                                                int(std::size(kMaintenanceScreens))};
+
+const MaintenanceRing kMaintenanceRings[] = {
+    {"Gmaint_ddudisp", kDduDisplayRing, int(std::size(kDduDisplayRing)), 4, "ddudisplay",
+     {&maintenanceDisplayReset, nullptr}},
+    {"Gmaint_ddulogin", kDduConfigureRing, int(std::size(kDduConfigureRing)), 5, "ddulogging",
+     {&maintenanceDisplayReset, &dduConfigReset}},
+};
+const MaintenanceRings maintenanceRings = {kMaintenanceRings, int(std::size(kMaintenanceRings))};
+const NameSpan maintenanceSideMenu = nameSpan(kMaintenanceSideMenu);
+const NameSpan maintenanceHeaderRing = nameSpan(kMaintenanceHeaderRing);
 
 const TouchGrid touchGrids[2] = {
     {{125, 231, 337, 443, 550}, {92, 255, 421, 587, 733, 919}},
@@ -338,10 +413,20 @@ QStringList inputWidgetNames()
     addNames(names, messageYesNoRing);
     for (TouchRows table : {headerTouchRows, faultPopupTouchRows, driverAdviceTouchRows,
                             locoPictureTouchRows, homeTouchRows, messageBoxTouchRows, menuPageHeaderTouchRows,
-                            menuEntryTouchRows, processInfoMenuTouchRows, eventListTouchRows})
+                            menuEntryTouchRows, processInfoMenuTouchRows, eventListTouchRows,
+                            maintenanceSideMenuTouchRows})
         addRows(names, table);
     addScreens(names, menuFamilyTouchTable);
     addScreens(names, processInfoTouchTable);
+    addScreens(names, maintenanceTouchTable);
+    for (int i = 0; i < maintenanceRings.count; ++i) {
+        const MaintenanceRing &ring = maintenanceRings.rings[i];
+        names << QLatin1String(ring.page) << QLatin1String(ring.ownEntry);
+        for (int b = 0; b < ring.buttonCount; ++b)
+            names << QLatin1String(ring.buttons[b].name);
+    }
+    addNames(names, maintenanceSideMenu);
+    addNames(names, maintenanceHeaderRing);
     for (const ScrollList &list : scrollLists)
         names << QLatin1String(list.table);
     names.removeDuplicates();

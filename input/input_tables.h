@@ -112,6 +112,36 @@ extern const TouchRows processInfoMenuTouchRows;
 extern const ScreenTouchTable processInfoTouchTable;
 extern const TouchRows eventListTouchRows;
 
+// The maintenance pages, screen numbers 23 to 42: first the side menu, then the rows of
+// the first screen whose number matches and whose box (if named) is shown.
+extern const TouchRows maintenanceSideMenuTouchRows;
+extern const ScreenTouchTable maintenanceTouchTable;
+
+// Keypad rings of a page of the maintenance menu: ring 1 the page's own buttons from
+// position 0; ring 2 from `sideFirst` the seven side-menu entries, starting at the page's
+// own entry and going round in the menu's order; ring 3 the five header buttons.
+struct RingButton {
+    const char *name;
+    const QString *focusStyle;
+    int tab = 0; // 1 to 3: a tab of key_press_select_key, focused in a tab style instead
+};
+struct MaintenanceRing {
+    const char *page; // the page box whose visibility selects the rings
+    const RingButton *buttons;
+    int buttonCount;
+    int sideFirst;
+    const char *ownEntry;
+    const StyleResetTable *pageResets[2]; // besides the side menu's and the header's
+};
+struct MaintenanceRings {
+    const MaintenanceRing *rings;
+    int count;
+};
+// In the order the key navigation tests the pages.
+extern const MaintenanceRings maintenanceRings;
+extern const NameSpan maintenanceSideMenu; // top to bottom, "Close" not included
+extern const NameSpan maintenanceHeaderRing;
+
 // Cells of a sub-system grid: row r spans rowEdges[r] to rowEdges[r + 1], column c
 // columnEdges[c] to columnEdges[c + 1]; the cell is handed to on_t_subsystem_cellClicked.
 // The row that names the grid names the table on show as its target.

@@ -134,6 +134,7 @@ void MainWindow::runNavigationBlock()
         {shownMenuPage(true) >= 0, &MainWindow::navigateMenuDataPage},
         {shownMenuPage(false) >= 0, &MainWindow::navigateMenuOtherPage},
         {shownProcessRing() != nullptr, &MainWindow::navigateProcessInfo},
+        {shownMaintenanceRing() != nullptr, &MainWindow::navigateMaintenancePage},
     };
     for (const auto &block : blocks) {
         if (block.open) {

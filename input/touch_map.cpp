@@ -95,6 +95,9 @@ void MainWindow::Touch_Screen_Connect(int Curr_X, int Curr_Y)
             touchScreenRows(processInfoTouchTable, Curr_X, Curr_Y);
     } else if (screen_id == diagnostic_process_enum) {
         touchRows(eventListTouchRows, Curr_X, Curr_Y);
+    } else if (inRange(screen_id, maint_enum, signalsearch_enum)) {
+        if (!touchRows(maintenanceSideMenuTouchRows, Curr_X, Curr_Y))
+            touchScreenRows(maintenanceTouchTable, Curr_X, Curr_Y);
     }
 }
 
@@ -170,6 +173,9 @@ bool MainWindow::touchRow(const TouchRow &row, int x, int y)
             button->click();
         break;
     case TouchAction::ClickMaintenance:
+        // The screen under the pad is where its "X" returns to.
+        if (screen_id != maint_enum)
+            screen_id_old = screen_id;
         screen_id = maint_enum;
         pressButton(button);
         break;

@@ -2,8 +2,6 @@
 
 #include "equipment_settings.h"
 
-#include <QCoreApplication>
-
 void MainWindow::read_DDUlogin_file()
 {
     readEquipmentSettings(equipmentSettingsPath());
@@ -12,9 +10,4 @@ void MainWindow::read_DDUlogin_file()
 void MainWindow::DDUloggin_file()
 {
     saveEquipmentSettings(equipmentSettingsPath());
-}
-
-void MainWindow::on_exit_app_clicked()
-{
-    QCoreApplication::quit();
 }

@@ -12,6 +12,7 @@
 #include "screen_id.h"
 #include "shell_globals.h"
 #include "store_lock.h"
+#include "table_cells.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -44,7 +45,6 @@ constexpr int kOwnHeaderPosition = 10;
 constexpr int kMotorStatusPosition = 7;
 const char *const kHeaderRing[] = {"home", "menu", "process", "diagnostic_process", "maintenance"};
 const QString kStale = QStringLiteral("????");
-const QString kTableStyle = QStringLiteral("border: 2px solid rgb(50,50,50);gridline-color: rgb(50, 50, 50);");
 
 // Draws an LED for a state 0 (off), 1 (on) or 2 (no bus data) when the state changed
 // since it was last drawn; any other state leaves the picture.
@@ -69,25 +69,6 @@ void giveCellLook(QTableWidgetItem *item, int pointSize)
     item->setForeground(QBrush(QColor(QStringLiteral("#666666"))));
     item->setBackground(QBrush(QColor(QStringLiteral("#000000"))));
     item->setTextAlignment(Qt::AlignCenter);
-}
-
-void setUpInfoTable(QTableWidget *table)
-{
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setStyleSheet(kTableStyle);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    policy.setHorizontalStretch(0);
-    policy.setVerticalStretch(0);
-    table->setSizePolicy(policy);
-    table->setLayoutDirection(Qt::LeftToRight);
-    table->setAutoFillBackground(false);
-    table->setMidLineWidth(0);
-    table->setWordWrap(true);
-    table->horizontalHeader()->setVisible(false);
-    table->verticalHeader()->setVisible(false);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 } // namespace
@@ -169,7 +150,7 @@ void MainWindow::layOutInfoPage(const InfoPage &page)
     table->setColumnWidth(1, page.columnWidths[1]);
     for (int r = 0; r < page.rows.count; ++r)
         table->setRowHeight(r, r == page.rows.count - 1 ? page.lastRowHeight : page.rowHeight);
-    setUpInfoTable(table);
+    setUpStatusTable(table);
     for (int r = 0; r < page.rows.count; ++r) {
         auto *item = new QTableWidgetItem(tr(page.rows.rows[r].caption));
         giveCellLook(item, page.captionSize);

@@ -9,6 +9,7 @@
 #include "mainwindow_globals.h"
 
 #include <QLabel>
+#include <QTimer>
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -38,12 +39,20 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // The bus thread runs until it is asked to stop; it must be gone before the store
-    // and the widgets it feeds.
-    stopDiagnosis();
-    delete mvbThread;
+    stopWorkerThreads();
     timer1 = nullptr;
     delete ui;
+}
+
+// The bus thread runs until it is asked to stop; it must be gone before the store and
+// the widgets it feeds. Called without the store lock.
+void MainWindow::stopWorkerThreads()
+{
+    if (timer1)
+        timer1->stop();
+    stopDiagnosis();
+    delete mvbThread;
+    mvbThread = nullptr;
 }
 
 void MainWindow::setClock(std::function<QDateTime()> source)

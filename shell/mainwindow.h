@@ -15,6 +15,7 @@ class QTableWidget;
 class QTranslator;
 class Ui_MainWindow;
 struct CaptionPlace;
+struct MaintenanceRing;
 struct ScreenTouchTable;
 struct ScrollList;
 struct StyleResetTable;
@@ -63,6 +64,8 @@ private slots:
 
 private:
     void relocatePicturePaths();
+    // Stops the tick, the diagnostic-event thread and the bus thread, and waits for them.
+    void stopWorkerThreads();
     // Start-up (startup.cpp).
     void form_load();
     void DDU_Config_Setup();
@@ -371,6 +374,8 @@ private:
     void navigateMessageOk();
     void navigateMessageYesNo();
     void navigateHome();
+    const MaintenanceRing *shownMaintenanceRing() const;
+    void navigateMaintenancePage();
     void touchScreenRows(const ScreenTouchTable &table, int x, int y);
     bool touchRowApplies(const TouchRow &row) const;
     bool touchRows(const TouchRows &table, int x, int y);
@@ -382,6 +387,78 @@ private:
     QSerialPort *COM4 = nullptr;
     QSerialPort *COM5 = nullptr;
     // End of operator input -------------------------------------------------------------
+
+    // Maintenance menu, security-code pad and DDU pages (maintenance/*.cpp) -------------
+public:
+    // Maintenance access is open: the pad took the maintenance code and the automatic
+    // lock has not fallen since. Every maintenance page opener asks this first.
+    bool maintenanceAccessOpen() const;
+    // Opens `page` as a page of the maintenance menu under screen number `screen`, with
+    // `sideButton` (and "System") drawn selected, side menu and footer above it; then
+    // `layOut` fills the page and the first keypad focus is painted. While access is
+    // locked it refuses: nothing changes and the result is false.
+    bool openMaintenancePage(QWidget *page, int screen, QAbstractButton *sideButton,
+                             const std::function<void()> &layOut = {});
+    void maint_change_buttoncolor();
+    void maintenance();
+    void Show_File_cab();
+    void ddu_display();
+    // Security-code pad (password_pad.cpp).
+    void password_setup();
+    void password(QString pwd_msg);
+    void password_Reset();
+    void password_write(QString char_temp);
+    void PasswordPad_Operation_Stage(QString password_compare_temp);
+    // Sets the pad's stage and header and opens it with a masked, empty entry.
+    void openPasswordPad(int stage, const QString &header, const char *prompt);
+    // What a right settings code opens (equipment and software-update pages).
+    void DDU_Maintenance_VCU();
+    void DDU_Maintenance_SR();
+    void DDU_Maintenance_BUR();
+    void DDU_Maintenance_CABDDU();
+    void DDU_Maintenance_softupdate();
+
+public slots:
+    void on_maintenance_clicked();
+    void on_system_clicked();
+    void on_ddudisplay_clicked();
+    void on_on_button_clicked();
+    void on_off_button_clicked();
+    void on_restart_button_clicked();
+    void key_clicked0();
+    void key_clicked1();
+    void key_clicked2();
+    void key_clicked3();
+    void key_clicked4();
+    void key_clicked5();
+    void key_clicked6();
+    void key_clicked7();
+    void key_clicked8();
+    void key_clicked9();
+    void clear_clicked();
+    void enter_clicked();
+    void on_pwd_close_button_clicked();
+    // Side menu and DDU Configure buttons of the pages built elsewhere.
+    void on_mvbtelegram_clicked();
+    void on_mvbfreshness_clicked();
+    void on_mvbvariables_clicked();
+    void on_loco_clicked();
+    void on_cab_button_clicked();
+    void on_vcu_button_clicked();
+    void on_sr_button_clicked();
+    void on_bur_button_clicked();
+    void on_calibrate_button_clicked();
+
+private:
+    void layOutMaintenanceFrame();
+    QList<QAbstractButton *> passwordPadKeys() const;
+    void digitKey(int digit);
+    void acceptPasswordStage();
+    void rejectPassword();
+    void showDemonstrationLed();
+    void fillVersionTable();
+    void stayOnShownPage();
+    // End of maintenance ----------------------------------------------------------------
 
     // Languages (texts/language.cpp) ----------------------------------------------------
 public:

@@ -45,6 +45,7 @@ void MainWindow::form_load()
     connect(timer1, &QTimer::timeout, this, &MainWindow::guiupdate_fun);
     timer1->start(500);
     startDiagnosis();
+    password_setup();
 
     screen_id = home_enum;
 }

@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QHeaderView>
 #include <QTableWidget>
 
 namespace {
@@ -103,4 +104,24 @@ void MainWindow::XML_Insert_Data(int row, int col, int data_pos, int table_type,
     const CellTables tables{ui->tmvbfreshness, ui->t_browseloco, ui->tmvbtelegram, ui->t_mvbvar,
                             ui->t_mvbvarsel1, ui->t_mvbvarsel2, ui->t_diagnosis};
     writeTableCell(tables, row, col, data_pos, table_type, data_value);
+}
+
+void setUpStatusTable(QTableWidget *table)
+{
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setStyleSheet(QStringLiteral("border: 2px solid rgb(50,50,50);gridline-color: rgb(50, 50, 50);"));
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    policy.setHorizontalStretch(0);
+    policy.setVerticalStretch(0);
+    policy.setHeightForWidth(table->sizePolicy().hasHeightForWidth());
+    table->setSizePolicy(policy);
+    table->setLayoutDirection(Qt::LeftToRight);
+    table->setAutoFillBackground(false);
+    table->setMidLineWidth(0);
+    table->setWordWrap(true);
+    table->horizontalHeader()->setVisible(false);
+    table->verticalHeader()->setVisible(false);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

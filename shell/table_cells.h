@@ -35,4 +35,9 @@ void styleMonitorItem(QTableWidgetItem *item, int pointSize, Qt::Alignment align
 // Hands `item` to the table's cell (row, col) when that cell exists, else deletes it.
 bool putCell(QTableWidget *table, int row, int col, QTableWidgetItem *item);
 
+// The look of the small status tables (process information, DDU pages): no focus, grey
+// grid, no headers, no selection, no scroll bars. The size policy becomes expanding with
+// no stretch, keeping the table's height-for-width flag.
+void setUpStatusTable(QTableWidget *table);
+
 #endif // TABLE_CELLS_H

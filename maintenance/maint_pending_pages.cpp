@@ -1,0 +1,41 @@
+// Openers of the maintenance pages whose screens are not in the display yet. Each keeps
+// the access guard and leaves the screen on show as it is, with its own number, so that
+// keys and touches go on working there. A page that arrives replaces its opener here by
+// its own definition in its own file.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "screen_id.h"
+#include "shell_globals.h"
+
+// The screen number goes back to the maintenance page on show: a pad stage may have set
+// the number of a page that does not open.
+void MainWindow::stayOnShownPage()
+{
+    if (!maintenanceAccessOpen())
+        return;
+    if (ui->Gmaint_ddulogin->isVisible())
+        screen_id = dduconfigure_enum;
+    else if (ui->Gmaint_ddudisp->isVisible())
+        screen_id = ddudisplay_enum;
+}
+
+// Side menu.
+void MainWindow::on_mvbtelegram_clicked() { stayOnShownPage(); }
+void MainWindow::on_mvbfreshness_clicked() { stayOnShownPage(); }
+void MainWindow::on_mvbvariables_clicked() { stayOnShownPage(); }
+void MainWindow::on_loco_clicked() { stayOnShownPage(); }
+
+// Equipment buttons of the DDU Configure page.
+void MainWindow::on_cab_button_clicked() { stayOnShownPage(); }
+void MainWindow::on_vcu_button_clicked() { stayOnShownPage(); }
+void MainWindow::on_sr_button_clicked() { stayOnShownPage(); }
+void MainWindow::on_bur_button_clicked() { stayOnShownPage(); }
+void MainWindow::on_calibrate_button_clicked() { stayOnShownPage(); }
+
+// What a right settings code opens on the pad.
+void MainWindow::DDU_Maintenance_VCU() { stayOnShownPage(); }
+void MainWindow::DDU_Maintenance_SR() { stayOnShownPage(); }
+void MainWindow::DDU_Maintenance_BUR() { stayOnShownPage(); }
+void MainWindow::DDU_Maintenance_CABDDU() { stayOnShownPage(); }
+void MainWindow::DDU_Maintenance_softupdate() { stayOnShownPage(); }
