@@ -31,7 +31,8 @@ const PageWidget kDisplayPage[] = {
     {"restart_button", {130, 70, 200, 84}, "Restart", false, &kRestartStyle},
     {"exit_app", {430, 70, 200, 84}, "Exit Application", false, &kButtonStyle},
     {"dduver_label", {45, 210, 700, 130}},
-    {"dduver_text", {60, 199, 219, 17}, QT_TR_NOOP("Demo/Simulation mode"), true, &kPanelTitleStyle},
+    // Centred where the 17 px line would be, but tall enough for the Devanagari marks.
+    {"dduver_text", {60, 191, 219, 33}, QT_TR_NOOP("Demo/Simulation mode"), true, &kPanelTitleStyle},
     {"circle_img", kLed},
     {"active_label", {160, 250, 90, 50}, "Active", false, &kActiveStyle},
     {"on_button", {310, 230, 160, 84}, "On", false, &kButtonStyle},
@@ -108,13 +109,15 @@ void MainWindow::fillVersionTable()
     }
 }
 
-// Demonstration data on: the home screen shows it at once.
+// Demonstration data on: the home screen shows it at once, under its own screen number
+// so that its touches answer.
 void MainWindow::on_on_button_clicked()
 {
     if (!maintenanceAccessOpen())
         return;
     MVB_DDU_Internal_Simulation = true;
     showDemonstrationLed();
+    screen_id = home_enum;
     on_home_clicked();
 }
 

@@ -26,6 +26,10 @@ namespace {
 // Read once at start; never logged or shown.
 AccessCodes accessCodes;
 
+// One point smaller than the form's: in this display's fonts the 17 pt prompt runs past
+// the pad's edge.
+const QString kPromptStyle =
+    QStringLiteral("font: 75 16pt \"Sans\";\ncolor: rgb(0, 0, 0);\nborder-color: rgb(94,93,88);");
 const QRect kOverlay(0, 0, 1024, 768);
 const QRect kPad(307, 95, 410, 540);
 const QRect kEntryField(34, 110, 342, 50);
@@ -98,6 +102,7 @@ void MainWindow::password(QString pwd_msg)
     ui->Gpassword->setGeometry(kPad);
     ui->Gpassword->setStyleSheet(Password_Box_Style);
     ui->pwd_info->setText(pwd_msg);
+    ui->pwd_info->setStyleSheet(kPromptStyle);
     ui->pwd_info->setGeometry(kPrompt);
     ui->pwd_header->setGeometry(kHeader);
     ui->pwd_header->setStyleSheet(Password_Header_Style);

@@ -422,6 +422,8 @@ public slots:
     void on_maintenance_clicked();
     void on_system_clicked();
     void on_ddudisplay_clicked();
+    void on_ddulogging_clicked();
+    void on_software_updateBtn_clicked();
     void on_on_button_clicked();
     void on_off_button_clicked();
     void on_restart_button_clicked();
@@ -457,6 +459,7 @@ private:
     void rejectPassword();
     void showDemonstrationLed();
     void fillVersionTable();
+    void fillStatusTable();
     void stayOnShownPage();
     // End of maintenance ----------------------------------------------------------------
 

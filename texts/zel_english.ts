@@ -1505,6 +1505,52 @@ Selection</translation>
         <source>ALL</source>
         <translation>ALL</translation>
     </message>
+    <message>
+        <source>Demo/Simulation mode</source>
+        <translation>Demo/Simulation mode</translation>
+    </message>
+    <message>
+        <source>DDU (LU)</source>
+        <translation>DDU (LU)</translation>
+    </message>
+    <message>
+        <source>Linux</source>
+        <translation>Linux</translation>
+    </message>
+    <message>
+        <source>MVB</source>
+        <translation>MVB</translation>
+    </message>
+    <message>
+        <source>System Configure</source>
+        <translation>System Configure</translation>
+    </message>
+    <message>
+        <source>Varnholt Private Limited</source>
+        <translation>Varnholt Private Limited</translation>
+    </message>
+    <message>
+        <source>SOFTWARE 
+UPDATE</source>
+        <translation>SOFTWARE 
+UPDATE</translation>
+    </message>
+    <message>
+        <source>CALIBRATE</source>
+        <translation>CALIBRATE</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>MVB Status</source>
+        <translation>MVB Status</translation>
+    </message>
+    <message>
+        <source>DDU LifeSign</source>
+        <translation>DDU LifeSign</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>

@@ -1625,6 +1625,52 @@ Selection</source>
         <source>HINDI</source>
         <translation>हिंदी</translation>
     </message>
+    <message>
+        <source>Demo/Simulation mode</source>
+        <translation>डेमो/सिमुलेशन मोड</translation>
+    </message>
+    <message>
+        <source>DDU (LU)</source>
+        <translation>DDU (LU)</translation>
+    </message>
+    <message>
+        <source>Linux</source>
+        <translation>लिनक्स</translation>
+    </message>
+    <message>
+        <source>MVB</source>
+        <translation>MVB</translation>
+    </message>
+    <message>
+        <source>System Configure</source>
+        <translation>सिस्टम कॉन्फ़िगरेशन</translation>
+    </message>
+    <message>
+        <source>Varnholt Private Limited</source>
+        <translation>वर्नहोल्ट प्राइवेट लिमिटेड</translation>
+    </message>
+    <message>
+        <source>SOFTWARE 
+UPDATE</source>
+        <translation>सॉफ़्टवेयर 
+अपडेट</translation>
+    </message>
+    <message>
+        <source>CALIBRATE</source>
+        <translation>कैलिब्रेट</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP पता</translation>
+    </message>
+    <message>
+        <source>MVB Status</source>
+        <translation>MVB स्थिति</translation>
+    </message>
+    <message>
+        <source>DDU LifeSign</source>
+        <translation>DDU लाइफसाइन</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>
