@@ -7,8 +7,8 @@
 #include "mainwindow_globals.h"
 #include "screen_id.h"
 #include "shell_globals.h"
+#include "table_cells.h"
 
-#include <QHeaderView>
 
 namespace {
 
@@ -62,22 +62,7 @@ void MainWindow::on_diag_details_clicked()
         table->setColumnWidth(col, kHeadWidths[col]);
     table->setRowHeight(0, 42);
     table->setRowHeight(1, 56);
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setStyleSheet(QStringLiteral("border: 2px solid rgb(50,50,50);gridline-color: rgb(50, 50, 50);"));
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    policy.setHorizontalStretch(0);
-    policy.setVerticalStretch(0);
-    policy.setHeightForWidth(table->sizePolicy().hasHeightForWidth());
-    table->setSizePolicy(policy);
-    table->setLayoutDirection(Qt::LeftToRight);
-    table->setAutoFillBackground(false);
-    table->setMidLineWidth(0);
-    table->setWordWrap(true);
-    table->horizontalHeader()->setVisible(false);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->verticalHeader()->setVisible(false);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUpStatusTable(table);
     for (int col = 0; col < 3; ++col) {
         table->setItem(0, col, headItem(QString::fromLatin1(kHeadings[col]), 21, QColor(QStringLiteral("#000000")),
                                         QColor(QStringLiteral("#1d414a"))));
