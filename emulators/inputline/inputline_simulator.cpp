@@ -1,17 +1,6 @@
 #include "inputline_simulator.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QtGlobal>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-
-#include <fcntl.h>
-#include <stdlib.h>
-#include <termios.h>
-#include <unistd.h>
 
 InputLineSimulator::~InputLineSimulator()
 {
@@ -20,7 +9,7 @@ InputLineSimulator::~InputLineSimulator()
 
 bool InputLineSimulator::start(const QString &keypadLink, const QString &touchLink)
 {
-    if (open(m_keypad, keypadLink) && open(m_touch, touchLink))
+    if (m_keypad.open(keypadLink) && m_touch.open(touchLink))
         return true;
     stop();
     return false;
@@ -28,69 +17,8 @@ bool InputLineSimulator::start(const QString &keypadLink, const QString &touchLi
 
 void InputLineSimulator::stop()
 {
-    close(m_keypad);
-    close(m_touch);
-}
-
-bool InputLineSimulator::open(Line &line, const QString &link)
-{
-    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    char name[128];
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0
-        || ptsname_r(master, name, sizeof name) != 0) {
-        qWarning("inputline: no pseudo-terminal: %s", std::strerror(errno));
-        if (master >= 0)
-            ::close(master);
-        return false;
-    }
-    // Frame bytes such as 0x0A, 0x0D and 0xA1 must pass untouched.
-    termios raw{};
-    tcgetattr(master, &raw);
-    cfmakeraw(&raw);
-    tcsetattr(master, TCSANOW, &raw);
-    line.master = master;
-    line.slavePath = QString::fromLocal8Bit(name);
-    if (link.isEmpty())
-        return true;
-    const QByteArray linkPath = QFile::encodeName(link);
-    const QFileInfo existing(link);
-    if (existing.isSymLink())
-        ::unlink(linkPath.constData());
-    else if (existing.exists()) {
-        qWarning("inputline: %s exists and is not a link", qPrintable(link));
-        return false;
-    }
-    if (::symlink(name, linkPath.constData()) != 0) {
-        qWarning("inputline: cannot link %s: %s", qPrintable(link), std::strerror(errno));
-        return false;
-    }
-    line.link = link;
-    return true;
-}
-
-void InputLineSimulator::close(Line &line)
-{
-    if (!line.link.isEmpty() && QFileInfo(line.link).isSymLink())
-        ::unlink(QFile::encodeName(line.link).constData());
-    if (line.master >= 0)
-        ::close(line.master);
-    line = Line();
-}
-
-bool InputLineSimulator::writeAll(int fd, const QByteArray &bytes)
-{
-    if (fd < 0)
-        return false;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
+    m_keypad.close();
+    m_touch.close();
 }
 
 QByteArray InputLineSimulator::keyFrame(const QByteArray &code)

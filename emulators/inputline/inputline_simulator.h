@@ -1,6 +1,8 @@
 #ifndef INPUTLINE_SIMULATOR_H
 #define INPUTLINE_SIMULATOR_H
 
+#include "pty_line.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,11 +26,11 @@ public:
     // (an existing symlink there is replaced, any other file is left alone and fails).
     bool start(const QString &keypadLink = QString(), const QString &touchLink = QString());
     void stop();
-    QString keypadPath() const { return m_keypad.slavePath; }
-    QString touchPath() const { return m_touch.slavePath; }
+    QString keypadPath() const { return m_keypad.slavePath(); }
+    QString touchPath() const { return m_touch.slavePath(); }
 
-    bool writeKeypad(const QByteArray &bytes) { return writeAll(m_keypad.master, bytes); }
-    bool writeTouch(const QByteArray &bytes) { return writeAll(m_touch.master, bytes); }
+    bool writeKeypad(const QByteArray &bytes) { return m_keypad.write(bytes); }
+    bool writeTouch(const QByteArray &bytes) { return m_touch.write(bytes); }
     bool pressKey(const QByteArray &code) { return writeKeypad(keyFrame(code)); }
     bool touch(int x, int y) { return writeTouch(touchFrame(x, y)); }
 
@@ -39,17 +41,8 @@ public:
     static QByteArray touchFrame(int x, int y);
 
 private:
-    struct Line {
-        int master = -1;
-        QString slavePath;
-        QString link;
-    };
-    static bool open(Line &line, const QString &link);
-    static void close(Line &line);
-    static bool writeAll(int fd, const QByteArray &bytes);
-
-    Line m_keypad;
-    Line m_touch;
+    PtyLine m_keypad;
+    PtyLine m_touch;
 };
 
 #endif // INPUTLINE_SIMULATOR_H
