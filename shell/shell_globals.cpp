@@ -1,5 +1,7 @@
 #include "shell_globals.h"
 
+#include "file_thread.h"
+
 int screen_id = 0;
 int screen_id_old = 0;
 int screen_toggle = 0;
@@ -11,3 +13,6 @@ bool DDU_Loco_Fault_Present = false;
 bool Brightness_Panel_Enable = false;
 int brightness_timeout = 0;
 int timer_increment = 0;
+
+// Made with the other shared objects, so that it exists before main.
+file_thread *filethread = new file_thread;
