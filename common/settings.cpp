@@ -9,6 +9,7 @@ struct Settings {
     QString siuDevice;
     QString keypadDevice;
     QString touchDevice;
+    QString pixyDevice;
     QString binDir;
 };
 
@@ -26,6 +27,7 @@ const Settings &settings()
         fromEnvironment("DDU_SIU_DEVICE", "/dev/ttyO3"),
         fromEnvironment("DDU_KEYPAD_DEVICE", "/dev/ttyO4"),
         fromEnvironment("DDU_TOUCH_DEVICE", "/dev/ttyO5"),
+        qEnvironmentVariable("DDU_PIXY_DEVICE"),
         qEnvironmentVariable("DDU_BIN_DIR"),
     };
     return s;
@@ -45,6 +47,7 @@ QString dataPath(const QString &relative)
 QString siuDevice() { return settings().siuDevice; }
 QString keypadDevice() { return settings().keypadDevice; }
 QString touchDevice() { return settings().touchDevice; }
+QString pixyDevice() { return settings().pixyDevice; }
 QString binDir() { return settings().binDir; }
 
 } // namespace DduSettings

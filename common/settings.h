@@ -17,6 +17,9 @@ QString siuDevice();
 QString keypadDevice();
 // Serial line of the touch panel (DDU_TOUCH_DEVICE).
 QString touchDevice();
+// Serial line to the Pixy text display (DDU_PIXY_DEVICE); empty means the display has no
+// such link and its keys are not sent.
+QString pixyDevice();
 // Folder of the board's shell programs (reboot, date, ...) (DDU_BIN_DIR); empty means
 // the normal search path.
 QString binDir();

@@ -258,6 +258,30 @@ private:
     void updateProcessInfoPages();
     const ProcessRing *shownProcessRing() const;
     void navigateProcessInfo();
+    // Pixy text display: mirror lines and keys (menus/pixy_mirror.cpp, menus/pixy_keys.cpp).
+public:
+    void pixy();
+
+public slots:
+    void pixy_fun();
+    void pixy_seprate();
+    void on_pixy_home_clicked();
+    void on_pixy_clr_clicked();
+    void on_pixy_entr_clicked();
+    void on_pixy_up_clicked();
+    void on_pixy_dwn_clicked();
+    void phome();
+    void pclr();
+    void pentr();
+    void pup();
+    void pdwn();
+
+private:
+    void sendPixyKey(char code);
+    bool openPixyLink();
+    // The line to the Pixy display, made at the first key when one is configured.
+    QSerialPort *COM0 = nullptr;
+    bool pixyLinkReported = false;
     // End of driver menu ----------------------------------------------------------------
 
     // Fault and information messages (faults/*.cpp) ----------------------------------------

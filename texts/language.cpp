@@ -11,6 +11,7 @@
 #include "language.h"
 #include "mainwindow_globals.h"
 #include "picture.h"
+#include "pixy.h"
 #include "qgauge.h"
 #include "settings.h"
 #include "shell_globals.h"
@@ -187,6 +188,7 @@ void MainWindow::on_eng_lang_clicked()
 
 void MainWindow::on_hin_lang_clicked()
 {
+    pixy_menu_id_old = 0;
     switchLanguage(Hindi);
 }
 
@@ -267,6 +269,10 @@ void MainWindow::switchLanguage(int language)
         fault_update();
     for (QLabel *line : {ui->line1, ui->line2, ui->line3, ui->line4})
         line->setVisible(language == English);
+    // The English lines have no background: Hindi lines left beneath them would show
+    // through.
+    for (QLabel *line : {ui->line1_hindi, ui->line2_hindi, ui->line3_hindi, ui->line4_hindi})
+        line->setVisible(language == Hindi);
 }
 
 void MainWindow::Language_Parameter_Reset()

@@ -1560,4 +1560,395 @@ UPDATE</translation>
         <translation>SPEED</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>  1: Vehicle diagnostics</source>
+        <translation>  1: Vehicle diagnostics</translation>
+    </message>
+    <message>
+        <source>&gt; 1: Vehicle diagnostics               &lt;</source>
+        <translation>&gt; 1: Vehicle diagnostics               &lt;</translation>
+    </message>
+    <message>
+        <source>  2: Information train bus</source>
+        <translation>  2: Information train bus</translation>
+    </message>
+    <message>
+        <source>&gt; 2: Information train bus             &lt;</source>
+        <translation>&gt; 2: Information train bus             &lt;</translation>
+    </message>
+    <message>
+        <source>  3: Process information</source>
+        <translation>  3: Process information</translation>
+    </message>
+    <message>
+        <source>&gt; 3: Process information               &lt;</source>
+        <translation>&gt; 3: Process information               &lt;</translation>
+    </message>
+    <message>
+        <source>  1: Energy consumption</source>
+        <translation>  1: Energy consumption</translation>
+    </message>
+    <message>
+        <source>&gt; 1: Energy consumption                &lt;</source>
+        <translation>&gt; 1: Energy consumption                &lt;</translation>
+    </message>
+    <message>
+        <source>  2: Commissioning data</source>
+        <translation>  2: Commissioning data</translation>
+    </message>
+    <message>
+        <source>&gt; 2: Commissioning data                &lt;</source>
+        <translation>&gt; 2: Commissioning data                &lt;</translation>
+    </message>
+    <message>
+        <source>  3: Motor Temp. / Software / Inching</source>
+        <translation>  3: Motor Temp. / Software / Inching</translation>
+    </message>
+    <message>
+        <source>&gt; 3: Motor Temp. / Software / Inching  &lt;</source>
+        <translation>&gt; 3: Motor Temp. / Software / Inching  &lt;</translation>
+    </message>
+    <message>
+        <source>  1: Diagnostic data sets</source>
+        <translation>  1: Diagnostic data sets</translation>
+    </message>
+    <message>
+        <source>&gt; 1: Diagnostic data sets              &lt;</source>
+        <translation>&gt; 1: Diagnostic data sets              &lt;</translation>
+    </message>
+    <message>
+        <source>  2: Node information</source>
+        <translation>  2: Node information</translation>
+    </message>
+    <message>
+        <source>&gt; 2: Node information                  &lt;</source>
+        <translation>&gt; 2: Node information                  &lt;</translation>
+    </message>
+    <message>
+        <source>  3: Simulation</source>
+        <translation>  3: Simulation</translation>
+    </message>
+    <message>
+        <source>&gt; 3: Simulation                        &lt;</source>
+        <translation>&gt; 3: Simulation                        &lt;</translation>
+    </message>
+    <message>
+        <source>  1: Traction motor temperatures</source>
+        <translation>  1: Traction motor temperatures</translation>
+    </message>
+    <message>
+        <source>&gt; 1: Traction motor temperatures       &lt;</source>
+        <translation>&gt; 1: Traction motor temperatures       &lt;</translation>
+    </message>
+    <message>
+        <source>  2: Software versions</source>
+        <translation>  2: Software versions</translation>
+    </message>
+    <message>
+        <source>&gt; 2: Software versions                 &lt;</source>
+        <translation>&gt; 2: Software versions                 &lt;</translation>
+    </message>
+    <message>
+        <source>  3: Inching mode information</source>
+        <translation>  3: Inching mode information</translation>
+    </message>
+    <message>
+        <source>&gt; 3: Inching mode information          &lt;</source>
+        <translation>&gt; 3: Inching mode information          &lt;</translation>
+    </message>
+    <message>
+        <source>  3: Browse mode</source>
+        <translation>  3: Browse mode</translation>
+    </message>
+    <message>
+        <source>&gt; 3: Browse mode                       &lt;</source>
+        <translation>&gt; 3: Browse mode                       &lt;</translation>
+    </message>
+    <message>
+        <source>SS01: Main power                   </source>
+        <translation>SS01: Main power                   </translation>
+    </message>
+    <message>
+        <source>SS02: Traction bogie 1             </source>
+        <translation>SS02: Traction bogie 1             </translation>
+    </message>
+    <message>
+        <source>SS03: Traction bogie 2             </source>
+        <translation>SS03: Traction bogie 2             </translation>
+    </message>
+    <message>
+        <source>SS04: Harmonic filter              </source>
+        <translation>SS04: Harmonic filter              </translation>
+    </message>
+    <message>
+        <source>SS05: Hotel load                   </source>
+        <translation>SS05: Hotel load                   </translation>
+    </message>
+    <message>
+        <source>SS06: Aux. converter 1             </source>
+        <translation>SS06: Aux. converter 1             </translation>
+    </message>
+    <message>
+        <source>SS07: Aux converter 2              </source>
+        <translation>SS07: Aux converter 2              </translation>
+    </message>
+    <message>
+        <source>SS08: Aux converter 3              </source>
+        <translation>SS08: Aux converter 3              </translation>
+    </message>
+    <message>
+        <source>SS09: Battery charger              </source>
+        <translation>SS09: Battery charger              </translation>
+    </message>
+    <message>
+        <source>SS10: Brake system                 </source>
+        <translation>SS10: Brake system                 </translation>
+    </message>
+    <message>
+        <source>SS11: Auxiliaries HB1              </source>
+        <translation>SS11: Auxiliaries HB1              </translation>
+    </message>
+    <message>
+        <source>SS12: Auxiliaries HB2              </source>
+        <translation>SS12: Auxiliaries HB2              </translation>
+    </message>
+    <message>
+        <source>SS13: Cab 1                        </source>
+        <translation>SS13: Cab 1                        </translation>
+    </message>
+    <message>
+        <source>SS14: Cab 2                        </source>
+        <translation>SS14: Cab 2                        </translation>
+    </message>
+    <message>
+        <source>SS15: Fire detection               </source>
+        <translation>SS15: Fire detection               </translation>
+    </message>
+    <message>
+        <source>SS16: Speedometer                  </source>
+        <translation>SS16: Speedometer                  </translation>
+    </message>
+    <message>
+        <source>SS17: Processor FLG1               </source>
+        <translation>SS17: Processor FLG1               </translation>
+    </message>
+    <message>
+        <source>SS18: Processor FLG2               </source>
+        <translation>SS18: Processor FLG2               </translation>
+    </message>
+    <message>
+        <source>SS19: Trainbus                     </source>
+        <translation>SS19: Trainbus                     </translation>
+    </message>
+    <message>
+        <source>FLG1:  </source>
+        <translation>FLG1:  </translation>
+    </message>
+    <message>
+        <source>    FLG2:  </source>
+        <translation>    FLG2:  </translation>
+    </message>
+    <message>
+        <source>SLG1:  </source>
+        <translation>SLG1:  </translation>
+    </message>
+    <message>
+        <source>    SLG2:  </source>
+        <translation>    SLG2:  </translation>
+    </message>
+    <message>
+        <source>ALG1:  </source>
+        <translation>ALG1:  </translation>
+    </message>
+    <message>
+        <source>h   ALG2:  </source>
+        <translation>h   ALG2:  </translation>
+    </message>
+    <message>
+        <source>FLG1:</source>
+        <translation>FLG1:</translation>
+    </message>
+    <message>
+        <source> FLG2:</source>
+        <translation> FLG2:</translation>
+    </message>
+    <message>
+        <source> SLG1:</source>
+        <translation> SLG1:</translation>
+    </message>
+    <message>
+        <source> SLG2:</source>
+        <translation> SLG2:</translation>
+    </message>
+    <message>
+        <source>STB1:</source>
+        <translation>STB1:</translation>
+    </message>
+    <message>
+        <source> STB2:</source>
+        <translation> STB2:</translation>
+    </message>
+    <message>
+        <source> HBB1:</source>
+        <translation> HBB1:</translation>
+    </message>
+    <message>
+        <source> HBB2:</source>
+        <translation> HBB2:</translation>
+    </message>
+    <message>
+        <source>UPRIM: </source>
+        <translation>UPRIM: </translation>
+    </message>
+    <message>
+        <source>  KV  FLG1: </source>
+        <translation>  KV  FLG1: </translation>
+    </message>
+    <message>
+        <source>VACT: </source>
+        <translation>VACT: </translation>
+    </message>
+    <message>
+        <source>  kN</source>
+        <translation>  kN</translation>
+    </message>
+    <message>
+        <source>Vehicle diagnostics        Loco Status</source>
+        <translation>Vehicle diagnostics        Loco Status</translation>
+    </message>
+    <message>
+        <source>&gt; 1: Loco </source>
+        <translation>&gt; 1: Loco </translation>
+    </message>
+    <message>
+        <source>  1: Loco </source>
+        <translation>  1: Loco </translation>
+    </message>
+    <message>
+        <source>&gt; 2: Loco </source>
+        <translation>&gt; 2: Loco </translation>
+    </message>
+    <message>
+        <source>  2: Loco </source>
+        <translation>  2: Loco </translation>
+    </message>
+    <message>
+        <source>Train configuration</source>
+        <translation>Train configuration</translation>
+    </message>
+    <message>
+        <source>  Loco </source>
+        <translation>  Loco </translation>
+    </message>
+    <message>
+        <source>         Loco </source>
+        <translation>         Loco </translation>
+    </message>
+    <message>
+        <source>Energy counter loco </source>
+        <translation>Energy counter loco </translation>
+    </message>
+    <message>
+        <source>Consumed:       </source>
+        <translation>Consumed:       </translation>
+    </message>
+    <message>
+        <source>Regenerated:     </source>
+        <translation>Regenerated:     </translation>
+    </message>
+    <message>
+        <source>Node information</source>
+        <translation>Node information</translation>
+    </message>
+    <message>
+        <source>   Slv:  </source>
+        <translation>   Slv:  </translation>
+    </message>
+    <message>
+        <source>Traction Motor Temperatures:</source>
+        <translation>Traction Motor Temperatures:</translation>
+    </message>
+    <message>
+        <source>Motor 1: </source>
+        <translation>Motor 1: </translation>
+    </message>
+    <message>
+        <source>Motor 2: </source>
+        <translation>Motor 2: </translation>
+    </message>
+    <message>
+        <source>Motor 3: </source>
+        <translation>Motor 3: </translation>
+    </message>
+    <message>
+        <source>        Motor 4: </source>
+        <translation>        Motor 4: </translation>
+    </message>
+    <message>
+        <source>        Motor 5: </source>
+        <translation>        Motor 5: </translation>
+    </message>
+    <message>
+        <source>        Motor 6: </source>
+        <translation>        Motor 6: </translation>
+    </message>
+    <message>
+        <source>Software Versions:</source>
+        <translation>Software Versions:</translation>
+    </message>
+    <message>
+        <source>INCHING MODE active: </source>
+        <translation>INCHING MODE active: </translation>
+    </message>
+    <message>
+        <source>       Actual speed: </source>
+        <translation>       Actual speed: </translation>
+    </message>
+    <message>
+        <source>          Set speed: </source>
+        <translation>          Set speed: </translation>
+    </message>
+    <message>
+        <source>Modify set speed with up and down key</source>
+        <translation>Modify set speed with up and down key</translation>
+    </message>
+    <message>
+        <source>  KPH  SLG1: </source>
+        <translation>  KPH  SLG1: </translation>
+    </message>
+    <message>
+        <source>TE/BE DEM: </source>
+        <translation>TE/BE DEM: </translation>
+    </message>
+    <message>
+        <source>Main menu:               Loco </source>
+        <translation>Main menu:               Loco </translation>
+    </message>
+    <message>
+        <source>Process information</source>
+        <translation>Process information</translation>
+    </message>
+    <message>
+        <source>Commissioning data</source>
+        <translation>Commissioning data</translation>
+    </message>
+    <message>
+        <source>Temperatures/SW/Inching  Loco </source>
+        <translation>Temperatures/SW/Inching  Loco </translation>
+    </message>
+    <message>
+        <source>                   Subsystem status</source>
+        <translation>                   Subsystem status</translation>
+    </message>
+    <message>
+        <source>&lt;enter&gt;: next,        &lt;home&gt;: main menu</source>
+        <translation>&lt;enter&gt;: next,        &lt;home&gt;: main menu</translation>
+    </message>
+    <message>
+        <source>Simulation mode       Status: </source>
+        <translation>Simulation mode       Status: </translation>
+    </message>
+</context>
 </TS>

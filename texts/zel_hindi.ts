@@ -3560,5 +3560,389 @@ Switch ON control electronics raise panto  close VCB. Work the train with one bo
         <source>F1801P2</source>
         <translation>F1801P2</translation>
     </message>
+    <message>
+        <source>  1: Vehicle diagnostics</source>
+        <translation>  1: वाहन निदान</translation>
+    </message>
+    <message>
+        <source>&gt; 1: Vehicle diagnostics               &lt;</source>
+        <translation>&gt; 1: वाहन निदान                        &lt;</translation>
+    </message>
+    <message>
+        <source>  2: Information train bus</source>
+        <translation>  2: सूचना ट्रेन बस</translation>
+    </message>
+    <message>
+        <source>&gt; 2: Information train bus             &lt;</source>
+        <translation>&gt; 2: सूचना ट्रेन बस                    &lt;</translation>
+    </message>
+    <message>
+        <source>  3: Process information</source>
+        <translation>  3: प्रक्रिया जानकारी</translation>
+    </message>
+    <message>
+        <source>&gt; 3: Process information               &lt;</source>
+        <translation>&gt; 3: प्रक्रिया जानकारी                 &lt;</translation>
+    </message>
+    <message>
+        <source>  1: Energy consumption</source>
+        <translation>  1: ऊर्जा खपत</translation>
+    </message>
+    <message>
+        <source>&gt; 1: Energy consumption                &lt;</source>
+        <translation>&gt; 1: ऊर्जा खपत                         &lt;</translation>
+    </message>
+    <message>
+        <source>  2: Commissioning data</source>
+        <translation>  2: कमीशनिंग डेटा</translation>
+    </message>
+    <message>
+        <source>&gt; 2: Commissioning data                &lt;</source>
+        <translation>&gt; 2: कमीशनिंग डेटा                     &lt;</translation>
+    </message>
+    <message>
+        <source>  3: Motor Temp. / Software / Inching</source>
+        <translation>  3: मोटर ताप / सॉफ़्टवेयर / इंचिंग</translation>
+    </message>
+    <message>
+        <source>&gt; 3: Motor Temp. / Software / Inching  &lt;</source>
+        <translation>&gt; 3: मोटर ताप / सॉफ़्टवेयर / इंचिंग    &lt;</translation>
+    </message>
+    <message>
+        <source>  1: Diagnostic data sets</source>
+        <translation>  1: निदान डेटा सेट</translation>
+    </message>
+    <message>
+        <source>&gt; 1: Diagnostic data sets              &lt;</source>
+        <translation>&gt; 1: निदान डेटा सेट                    &lt;</translation>
+    </message>
+    <message>
+        <source>  2: Node information</source>
+        <translation>  2: नोड जानकारी</translation>
+    </message>
+    <message>
+        <source>&gt; 2: Node information                  &lt;</source>
+        <translation>&gt; 2: नोड जानकारी                       &lt;</translation>
+    </message>
+    <message>
+        <source>  3: Simulation</source>
+        <translation>  3: सिमुलेशन</translation>
+    </message>
+    <message>
+        <source>&gt; 3: Simulation                        &lt;</source>
+        <translation>&gt; 3: सिमुलेशन                          &lt;</translation>
+    </message>
+    <message>
+        <source>  1: Traction motor temperatures</source>
+        <translation>  1: ट्रैक्शन मोटर तापमान</translation>
+    </message>
+    <message>
+        <source>&gt; 1: Traction motor temperatures       &lt;</source>
+        <translation>&gt; 1: ट्रैक्शन मोटर तापमान              &lt;</translation>
+    </message>
+    <message>
+        <source>  2: Software versions</source>
+        <translation>  2: सॉफ़्टवेयर संस्करण</translation>
+    </message>
+    <message>
+        <source>&gt; 2: Software versions                 &lt;</source>
+        <translation>&gt; 2: सॉफ़्टवेयर संस्करण                &lt;</translation>
+    </message>
+    <message>
+        <source>  3: Inching mode information</source>
+        <translation>  3: इंचिंग मोड जानकारी</translation>
+    </message>
+    <message>
+        <source>&gt; 3: Inching mode information          &lt;</source>
+        <translation>&gt; 3: इंचिंग मोड जानकारी                &lt;</translation>
+    </message>
+    <message>
+        <source>  3: Browse mode</source>
+        <translation>  3: ब्राउज़ मोड</translation>
+    </message>
+    <message>
+        <source>&gt; 3: Browse mode                       &lt;</source>
+        <translation>&gt; 3: ब्राउज़ मोड                       &lt;</translation>
+    </message>
+    <message>
+        <source>SS01: Main power                   </source>
+        <translation>SS01: मुख्य पावर                   </translation>
+    </message>
+    <message>
+        <source>SS02: Traction bogie 1             </source>
+        <translation>SS02: ट्रैक्शन बोगी 1              </translation>
+    </message>
+    <message>
+        <source>SS03: Traction bogie 2             </source>
+        <translation>SS03: ट्रैक्शन बोगी 2              </translation>
+    </message>
+    <message>
+        <source>SS04: Harmonic filter              </source>
+        <translation>SS04: हार्मोनिक फ़िल्टर            </translation>
+    </message>
+    <message>
+        <source>SS05: Hotel load                   </source>
+        <translation>SS05: होटल लोड                     </translation>
+    </message>
+    <message>
+        <source>SS06: Aux. converter 1             </source>
+        <translation>SS06: सहायक कनवर्टर 1              </translation>
+    </message>
+    <message>
+        <source>SS07: Aux converter 2              </source>
+        <translation>SS07: सहायक कनवर्टर 2              </translation>
+    </message>
+    <message>
+        <source>SS08: Aux converter 3              </source>
+        <translation>SS08: सहायक कनवर्टर 3              </translation>
+    </message>
+    <message>
+        <source>SS09: Battery charger              </source>
+        <translation>SS09: बैटरी चार्जर                 </translation>
+    </message>
+    <message>
+        <source>SS10: Brake system                 </source>
+        <translation>SS10: ब्रेक प्रणाली                </translation>
+    </message>
+    <message>
+        <source>SS11: Auxiliaries HB1              </source>
+        <translation>SS11: सहायक उपकरण HB1              </translation>
+    </message>
+    <message>
+        <source>SS12: Auxiliaries HB2              </source>
+        <translation>SS12: सहायक उपकरण HB2              </translation>
+    </message>
+    <message>
+        <source>SS13: Cab 1                        </source>
+        <translation>SS13: कैब 1                        </translation>
+    </message>
+    <message>
+        <source>SS14: Cab 2                        </source>
+        <translation>SS14: कैब 2                        </translation>
+    </message>
+    <message>
+        <source>SS15: Fire detection               </source>
+        <translation>SS15: आग पहचान                     </translation>
+    </message>
+    <message>
+        <source>SS16: Speedometer                  </source>
+        <translation>SS16: स्पीडोमीटर                   </translation>
+    </message>
+    <message>
+        <source>SS17: Processor FLG1               </source>
+        <translation>SS17: प्रोसेसर FLG1                </translation>
+    </message>
+    <message>
+        <source>SS18: Processor FLG2               </source>
+        <translation>SS18: प्रोसेसर FLG2                </translation>
+    </message>
+    <message>
+        <source>SS19: Trainbus                     </source>
+        <translation>SS19: ट्रेन बस                     </translation>
+    </message>
+    <message>
+        <source>FLG1:  </source>
+        <translation>FLG1:  </translation>
+    </message>
+    <message>
+        <source>    FLG2:  </source>
+        <translation>    FLG2:  </translation>
+    </message>
+    <message>
+        <source>SLG1:  </source>
+        <translation>SLG1:  </translation>
+    </message>
+    <message>
+        <source>    SLG2:  </source>
+        <translation>    SLG2:  </translation>
+    </message>
+    <message>
+        <source>ALG1:  </source>
+        <translation>ALG1:  </translation>
+    </message>
+    <message>
+        <source>h   ALG2:  </source>
+        <translation>h   ALG2:  </translation>
+    </message>
+    <message>
+        <source>FLG1:</source>
+        <translation>FLG1:</translation>
+    </message>
+    <message>
+        <source> FLG2:</source>
+        <translation> FLG2:</translation>
+    </message>
+    <message>
+        <source> SLG1:</source>
+        <translation> SLG1:</translation>
+    </message>
+    <message>
+        <source> SLG2:</source>
+        <translation> SLG2:</translation>
+    </message>
+    <message>
+        <source>STB1:</source>
+        <translation>STB1:</translation>
+    </message>
+    <message>
+        <source> STB2:</source>
+        <translation> STB2:</translation>
+    </message>
+    <message>
+        <source> HBB1:</source>
+        <translation> HBB1:</translation>
+    </message>
+    <message>
+        <source> HBB2:</source>
+        <translation> HBB2:</translation>
+    </message>
+    <message>
+        <source>UPRIM: </source>
+        <translation>UPRIM: </translation>
+    </message>
+    <message>
+        <source>  KV  FLG1: </source>
+        <translation>  KV  FLG1: </translation>
+    </message>
+    <message>
+        <source>VACT: </source>
+        <translation>VACT: </translation>
+    </message>
+    <message>
+        <source>  kN</source>
+        <translation>  kN</translation>
+    </message>
+    <message>
+        <source>Vehicle diagnostics        Loco Status</source>
+        <translation>वाहन निदान        लोको स्थिति</translation>
+    </message>
+    <message>
+        <source>&gt; 1: Loco </source>
+        <translation>&gt; 1: लोको </translation>
+    </message>
+    <message>
+        <source>  1: Loco </source>
+        <translation>  1: लोको </translation>
+    </message>
+    <message>
+        <source>&gt; 2: Loco </source>
+        <translation>&gt; 2: लोको </translation>
+    </message>
+    <message>
+        <source>  2: Loco </source>
+        <translation>  2: लोको </translation>
+    </message>
+    <message>
+        <source>Train configuration</source>
+        <translation>ट्रेन विन्यास</translation>
+    </message>
+    <message>
+        <source>  Loco </source>
+        <translation>  लोको </translation>
+    </message>
+    <message>
+        <source>         Loco </source>
+        <translation>         लोको </translation>
+    </message>
+    <message>
+        <source>Energy counter loco </source>
+        <translation>ऊर्जा काउंटर लोको </translation>
+    </message>
+    <message>
+        <source>Consumed:       </source>
+        <translation>खपत:       </translation>
+    </message>
+    <message>
+        <source>Regenerated:     </source>
+        <translation>पुनर्जनित:     </translation>
+    </message>
+    <message>
+        <source>Node information</source>
+        <translation>नोड जानकारी</translation>
+    </message>
+    <message>
+        <source>   Slv:  </source>
+        <translation>   स्लेव:  </translation>
+    </message>
+    <message>
+        <source>Traction Motor Temperatures:</source>
+        <translation>ट्रैक्शन मोटर तापमान:</translation>
+    </message>
+    <message>
+        <source>Motor 1: </source>
+        <translation>मोटर 1: </translation>
+    </message>
+    <message>
+        <source>Motor 2: </source>
+        <translation>मोटर 2: </translation>
+    </message>
+    <message>
+        <source>Motor 3: </source>
+        <translation>मोटर 3: </translation>
+    </message>
+    <message>
+        <source>        Motor 4: </source>
+        <translation>        मोटर 4: </translation>
+    </message>
+    <message>
+        <source>        Motor 5: </source>
+        <translation>        मोटर 5: </translation>
+    </message>
+    <message>
+        <source>        Motor 6: </source>
+        <translation>        मोटर 6: </translation>
+    </message>
+    <message>
+        <source>Software Versions:</source>
+        <translation>सॉफ़्टवेयर संस्करण:</translation>
+    </message>
+    <message>
+        <source>INCHING MODE active: </source>
+        <translation>इंचिंग मोड सक्रिय: </translation>
+    </message>
+    <message>
+        <source>       Actual speed: </source>
+        <translation>       वास्तविक गति: </translation>
+    </message>
+    <message>
+        <source>          Set speed: </source>
+        <translation>          निर्धारित गति: </translation>
+    </message>
+    <message>
+        <source>Modify set speed with up and down key</source>
+        <translation>ऊपर/नीचे कुंजी से निर्धारित गति बदलें</translation>
+    </message>
+    <message>
+        <source>  KPH  SLG1: </source>
+        <translation>  किमी/घं  SLG1: </translation>
+    </message>
+    <message>
+        <source>TE/BE DEM: </source>
+        <translation>TE/BE माँग: </translation>
+    </message>
+    <message>
+        <source>Main menu:               Loco </source>
+        <translation>मुख्य मेनू:               लोको </translation>
+    </message>
+    <message>
+        <source>Process information</source>
+        <translation>प्रक्रिया जानकारी</translation>
+    </message>
+    <message>
+        <source>Commissioning data</source>
+        <translation>कमीशनिंग डेटा</translation>
+    </message>
+    <message>
+        <source>Temperatures/SW/Inching  Loco </source>
+        <translation>तापमान/सॉफ़्टवेयर/इंचिंग  लोको </translation>
+    </message>
+    <message>
+        <source>                   Subsystem status</source>
+        <translation>                   उप-प्रणाली स्थिति</translation>
+    </message>
+    <message>
+        <source>&lt;enter&gt;: next,        &lt;home&gt;: main menu</source>
+        <translation>&lt;enter&gt;: अगला,        &lt;home&gt;: मुख्य मेनू</translation>
+    </message>
 </context>
 </TS>
