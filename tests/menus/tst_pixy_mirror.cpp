@@ -97,6 +97,7 @@ void PixyMirrorTest::init()
                      {&MVB_DDU_Soft_Ver_HBB1_String, "4.20"}, {&MVB_DDU_Soft_Ver_HBB2_String, "4.20"}};
     for (const auto &v : kVersions)
         *v.text = QLatin1String(v.value);
+    MVB_DDU_LOCO_SUB_System[0] = 2;
 }
 
 void PixyMirrorTest::cleanup()
@@ -104,6 +105,8 @@ void PixyMirrorTest::cleanup()
     formWidget<QAbstractButton>(m_window, QStringLiteral("eng_lang"))->click();
     delete m_window;
     m_window = nullptr;
+    StoreLock lock;
+    MVB_DDU_LOCO_SUB_System[0] = 0;
 }
 
 QStringList PixyMirrorTest::texts(const char *const (&names)[4]) const
@@ -241,6 +244,13 @@ void PixyMirrorTest::screenshots_data()
     QTest::newRow("english") << "eng_lang" << kCommissioningScreen << "pixy_english.png";
     QTest::newRow("hindi") << "hin_lang" << kCommissioningScreen << "pixy_hindi.png";
     QTest::newRow("hindi versions") << "hin_lang" << kVersionsScreen << "pixy_hindi_versions.png";
+    // The locomotive rows end in the state's character, a code the display draws itself.
+    const QStringList diagnostics{"Vehicle diagnostics        Loco Status",
+                                  QStringLiteral("> 1: Loco 31001                 %1     <").arg(QChar(2)),
+                                  QStringLiteral("  2: Loco 31001                 %1      ").arg(QChar(2)),
+                                  "  3: Browse mode"};
+    QTest::newRow("english diagnostics") << "eng_lang" << diagnostics << "pixy_english_diagnostics.png";
+    QTest::newRow("hindi diagnostics") << "hin_lang" << diagnostics << "pixy_hindi_diagnostics.png";
 }
 
 // Every shown line fits its label, whatever the language.
