@@ -7,6 +7,7 @@
 #include "shell_globals.h"
 #include "store_lock.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -83,6 +84,26 @@ void shapeTable(QTableWidget *table, const MenuPage &page)
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setVisible(false);
     table->setSelectionMode(QAbstractItemView::NoSelection);
+    // A page shows all its columns; a scroll bar would only cover the bottom row.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// A value wider than its cell (a motor speed of 106.25 in a motor's narrow column) is
+// drawn smaller rather than cut short.
+void shrinkToCell(QTableWidget *table, const MenuCell &cell)
+{
+    constexpr int kCellPadding = 6;
+    constexpr int kSmallestPoints = 8;
+    QTableWidgetItem *item = table->item(cell.row, cell.column);
+    if (!item)
+        return;
+    int width = -kCellPadding;
+    for (int column = cell.column; column <= std::max(cell.column, cell.lastColumn); ++column)
+        width += table->columnWidth(column);
+    QFont font = item->font();
+    while (font.pointSize() > kSmallestPoints && QFontMetrics(font).horizontalAdvance(item->text()) > width)
+        font.setPointSize(font.pointSize() - 1);
+    item->setFont(font);
 }
 
 } // namespace
@@ -137,6 +158,7 @@ void MainWindow::updateMenuPage(const MenuPage &page)
             table->setItem(cell.row, cell.column, new QTableWidgetItem(text));
         }
         formatCell(table, cell.row, cell.column, kValueAlignment, font);
+        shrinkToCell(table, cell);
     }
 }
 

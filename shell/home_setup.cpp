@@ -68,6 +68,10 @@ void MainWindow::img_load()
         (ui->*icon.button)->setIconSize(icon.size);
     }
     ui->menu_home->hide();
+    // Pictures as large as their framed labels: fitted inside the frame, not cut by it.
+    for (QLabel *label : {ui->lddu_panto_img, ui->lddu_vcb_img, ui->maint_loco_img1, ui->maint_loco_img2,
+                          ui->faultimg, ui->image, ui->info_img})
+        label->setScaledContents(true);
 }
 
 // GUI thread, once at start: the classic screen's short captions.

@@ -128,12 +128,17 @@ QPixmap home::scaledPicture(const QString &path, int width, int height)
 // GUI thread, inside the tick: speed, loco and train brake.
 void MainWindow::updateSpeedAndBrakes()
 {
+    // Without bus data the store gives speed 0: the gauges show the stale marker instead
+    // of a confident 0 km/h, and take the speed up again as soon as its port is fresh.
+    const bool stale = home::isStale(MVB_DDU_Speed_String);
     const int speed = MVB_DDU_Speed;
-    if (speed != MVB_DDU_Speed_old) {
+    if (!stale && speed != MVB_DDU_Speed_old) {
         ui->gaugeWidget_4->setValue(speed);
         ui->gaugeddu_speedo->setValue(speed);
         MVB_DDU_Speed_old = speed;
     }
+    ui->gaugeWidget_4->setStale(stale);
+    ui->gaugeddu_speedo->setStale(stale);
 
     const int loco = MVB_DDU_Loco_Break;
     if (loco != MVB_DDU_Loco_Break_old) {

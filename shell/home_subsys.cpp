@@ -31,6 +31,13 @@ void setBackground(QTableWidgetItem *item, const char *const (&colours)[5], int 
         item->setBackground(QBrush(QColor(QLatin1String(colours[state]))));
 }
 
+// The grids show all their cells at once: a scroll bar would only cover the bottom row.
+void hideScrollBars(QTableWidget *table)
+{
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 } // namespace
 
 // GUI thread. The classic grid: 4 x 5 cells of the own locomotive, rebuilt in full.
@@ -59,7 +66,7 @@ void MainWindow::home_subsys()
     table->horizontalHeader()->setVisible(false);
     table->verticalHeader()->setVisible(false);
     table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hideScrollBars(table);
 
     for (int n = 1; n <= kSubSystems; ++n) {
         const QString text = n == kSubSystems ? QStringLiteral("ALL")
@@ -86,6 +93,7 @@ void MainWindow::ddu_home_subsys()
     table->setColumnWidth(9, 50);
     table->setRowHeight(0, 55);
     table->setRowHeight(1, 51);
+    hideScrollBars(table);
 
     const int *states = loco_subsys == 1   ? MVB_DDU_LOCO_SUB_System
                         : loco_subsys == 2 ? MVB_DDU_LOCO2_SUB_System

@@ -7,7 +7,10 @@
 #include "mvbvar_ext.h"
 #include "shell_globals.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
+#include <limits>
 
 using home::dduLabelStyle;
 using home::isStale;
@@ -39,6 +42,44 @@ LengthClass lengthClass(const QString &text)
     case 4: return FourChars;
     case 5: return FiveChars;
     default: return Other;
+    }
+}
+
+// Digits an LCD number needs for `text`; a small decimal point takes none of its own.
+int lcdDigitsFor(const QLCDNumber *lcd, const QString &text)
+{
+    const int points = lcd->smallDecimalPoint() ? int(text.count(QLatin1Char('.'))) : 0;
+    return int(text.size()) - points;
+}
+
+// Shows `text` with at least `digits` digits, more where the text is longer: fewer digits
+// than the text would show it cut, and a value shown cut is a wrong value.
+void showOnLcd(QLCDNumber *lcd, const QString &text, int digits)
+{
+    lcd->setDigitCount(std::max(digits, lcdDigitsFor(lcd, text)));
+    lcd->display(text);
+}
+
+// Places a value label of the full-screen layout: at its specified rectangle while the
+// text fits there; a longer text gets the width it needs from the same left edge, moved
+// left as far as `room` requires; only a text wider than the whole room is drawn smaller.
+void placeDduValue(QLabel *label, const QString &colour, int points, const QRect &specified, const QRect &room)
+{
+    constexpr int kSmallestPoints = 12;
+    for (int size = points;; --size) {
+        setSheet(label, dduLabelStyle(colour, size));
+        label->ensurePolished();
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2;
+        if (needed <= specified.width()) {
+            label->setGeometry(specified);
+            return;
+        }
+        if (needed <= room.width() || size <= kSmallestPoints) {
+            QRect place(specified.left(), specified.y(), std::min(needed, room.width()), specified.height());
+            place.moveLeft(std::clamp(place.left(), room.left(), room.right() + 1 - place.width()));
+            label->setGeometry(place);
+            return;
+        }
     }
 }
 
@@ -95,20 +136,25 @@ void drawEffort(Ui_MainWindow *ui, const EffortView &view, int value, const QStr
 {
     QLCDNumber *lcd = ui->*view.lcd;
     QLabel *label = ui->*view.label;
+    QWidget *rmsArrow = ui->*view.rmsArrow;
+    QWidget *dduArrow = ui->*view.dduArrow;
     if (isStale(text)) {
         showStale(lcd, label);
         lcd->setGeometry(view.staleLcd);
         label->setGeometry(view.staleLabel);
+        // An arrow left where it was would read as a live effort.
+        rmsArrow->hide();
+        dduArrow->hide();
         fresh = false;
         return;
     }
     if (fresh && value == copy)
         return;
     // Traction upwards, braking downwards, 4 kN per pixel.
-    QWidget *rmsArrow = ui->*view.rmsArrow;
-    QWidget *dduArrow = ui->*view.dduArrow;
     rmsArrow->setGeometry(view.rmsArrowX, 332 - value / 4, 16, 16);
     dduArrow->setGeometry(view.dduArrowX, 371 - value / 4, 16, 16);
+    rmsArrow->show();
+    dduArrow->show();
     lcd->setDigitCount(3);
     const LengthClass length = lengthClass(text);
     if (length == FourChars)
@@ -165,19 +211,24 @@ void MainWindow::updateLineVoltage()
     if (isStale(MVB_DDU_UPRIM_String)) {
         showStale(ui->uprim_val, ui->lddu_vcat_val);
         ui->uprim_val->setGeometry(6, 215, 75, 71);
+        ui->lddu_vcat_arrowimg->hide();
         return;
     }
     const int kv = MVB_DDU_UPRIM;
     // Zero kV at y 521, 10 pixels per kV upwards.
     ui->lddu_vcat_arrowimg->setGeometry(300, 521 - 10 * kv, 16, 16);
-    ui->uprim_val->display(QString::number(kv));
+    ui->lddu_vcat_arrowimg->show();
+    showOnLcd(ui->uprim_val, QString::number(kv), 2);
     ui->lddu_vcat_val->setText(MVB_DDU_UPRIM_String);
     if (kv <= 9)
         ui->uprim_val->setGeometry(-10, 220, 70, 60);
     else if (kv <= 99)
         ui->uprim_val->setGeometry(5, 220, 67, 60);
+    else
+        ui->uprim_val->setGeometry(4, 220, 70, 60);
     setSheet(ui->uprim_val, QStringLiteral("color: %1;").arg(kOrange));
-    setSheet(ui->lddu_vcat_val, dduLabelStyle(kOrange, 26));
+    // Between the meter's left edge and its unit.
+    placeDduValue(ui->lddu_vcat_val, kOrange, 26, QRect(198, 548, 81, 31), QRect(194, 548, 106, 31));
 }
 
 // A current beyond the meter's range is still shown, in the widest placing, with the
@@ -187,11 +238,13 @@ void MainWindow::updatePrimaryCurrent()
     if (isStale(MVB_DDU_IPRIM_String)) {
         showStale(ui->iprim_val, ui->lddu_ipri_val);
         ui->iprim_val->setGeometry(60, 220, 110, 60);
+        ui->lddu_ipri_arrowimg->hide();
         return;
     }
     const int amps = MVB_DDU_IPRIM;
     const QString &text = MVB_DDU_IPRIM_String;
     ui->lddu_ipri_arrowimg->setGeometry(451, 521 - std::clamp(amps, 0, kPrimaryCurrentMax), 16, 16);
+    ui->lddu_ipri_arrowimg->show();
     ui->lddu_ipri_val->setText(text);
     if (amps >= 0 && amps <= 9) {
         // Below 10 A the RMS display keeps one decimal, e.g. 5.2 of the text 5.25.
@@ -203,14 +256,17 @@ void MainWindow::updatePrimaryCurrent()
             ui->iprim_val->setGeometry(65, 220, 100, 60);
         }
     } else {
-        ui->iprim_val->display(QString::number(amps));
+        showOnLcd(ui->iprim_val, QString::number(amps), 3);
         if (amps >= 10 && amps <= 99)
             ui->iprim_val->setGeometry(63, 220, 100, 61);
-        else
+        else if (amps <= 999)
             ui->iprim_val->setGeometry(80, 220, 95, 61);
+        else
+            ui->iprim_val->setGeometry(77, 220, 94, 61);
     }
     setSheet(ui->iprim_val, QStringLiteral("color: %1;").arg(kGreen));
-    setSheet(ui->lddu_ipri_val, dduLabelStyle(kGreen, 26));
+    // Between the meter's left edge and its unit.
+    placeDduValue(ui->lddu_ipri_val, kGreen, 26, QRect(345, 548, 81, 31), QRect(339, 548, 117, 31));
 }
 
 void MainWindow::updateBattery()
@@ -218,6 +274,7 @@ void MainWindow::updateBattery()
     const QString &text = MVB_DDU_Battery_String;
     if (isStale(text)) {
         showStale(ui->vbat, ui->lddu_battery_val);
+        ui->vbat->setDigitCount(3);
         ui->vbat->setGeometry(10, 350, 121, 71);
         ui->lddu_battery_val->setGeometry(52, 29, 91, 51);
         return;
@@ -225,22 +282,21 @@ void MainWindow::updateBattery()
     const int volts = MVB_DDU_Battery;
     const QString colour = volts <= 85 ? kRed : volts <= 92 ? kOrange : kGreen;
     setSheet(ui->vbat, QStringLiteral("font: 60pt Ubuntu;color: %1;").arg(colour));
-    setSheet(ui->lddu_battery_val, dduLabelStyle(colour, 40));
 
     static const int kVbatX[] = {-10, 10, 10, 20, 32};
     static const int kLabelX[] = {54, 42, 36, 30, 22, 10};
-    ui->vbat->setDigitCount(3);
     const LengthClass length = lengthClass(text);
+    QRect labelPlace;
     if (length <= FourChars) {
         ui->vbat->setGeometry(kVbatX[length], 346, 121, 71);
-        ui->lddu_battery_val->setGeometry(kLabelX[length], 32, 91, 51);
-    } else if (length == FiveChars) {
-        ui->vbat->setDigitCount(4);
+        labelPlace = QRect(kLabelX[length], 32, 91, 51);
+    } else {
         ui->vbat->setGeometry(7, 346, 151, 71);
-        ui->lddu_battery_val->setGeometry(kLabelX[length], 32, 112, 51);
+        labelPlace = QRect(kLabelX[FiveChars], 32, 112, 51);
     }
-    ui->vbat->display(text);
+    showOnLcd(ui->vbat, text, length >= FiveChars ? 4 : 3);
     ui->lddu_battery_val->setText(text);
+    placeDduValue(ui->lddu_battery_val, colour, 40, labelPlace, QRect(1, 32, 131, 51));
 }
 
 void MainWindow::updateMainReservoir()
@@ -287,15 +343,19 @@ void MainWindow::updateBrakePipe()
     const double pressure = MVB_DDU_BP_Demand;
     if (bpFresh && pressure == MVB_DDU_BP_Demand_old)
         return;
+    showOnLcd(ui->bp_val, text, 2);
     if (pressure >= 0) {
         // Below 3.8 kg/cm2 the train brake is applied.
         const QString colour = pressure > 3.8 ? QStringLiteral("rgb(0, 120, 8)") : QStringLiteral("rgb(135, 5, 5)");
         setSheet(ui->bp_val, QStringLiteral("color: %1;").arg(colour));
-        ui->bp_val->setGeometry(pressure == 0 ? 899 : 900, 220, 81, 61);
+        // A pressure of two whole digits takes a third digit, further left in the box.
+        if (lcdDigitsFor(ui->bp_val, text) > 2)
+            ui->bp_val->setGeometry(875, 220, 110, 61);
+        else
+            ui->bp_val->setGeometry(pressure == 0 ? 899 : 900, 220, 81, 61);
         ui->lddu_bp_val->setGeometry(38, 32, 91, 51);
         setSheet(ui->lddu_bp_val, dduTail + QStringLiteral("color: %1;").arg(colour));
     }
-    ui->bp_val->display(text);
     ui->lddu_bp_val->setText(text);
     MVB_DDU_BP_Demand_old = pressure;
     bpFresh = true;
@@ -307,20 +367,24 @@ void MainWindow::updateLineFrequency()
     if (isStale(text)) {
         showStale(ui->freq_val, ui->lddu_freq_val);
         ui->freq_val->setGeometry(275, 595, 55, 61);
-        ui->lddu_freq_val->setGeometry(45, 80, 81, 21);
+        // The large stale marker needs a taller line than the figure it stands for.
+        ui->lddu_freq_val->setGeometry(45, 78, 81, 31);
         return;
     }
-    ui->freq_val->display(text);
+    showOnLcd(ui->freq_val, text, 2);
     setSheet(ui->freq_val, QStringLiteral("color: %1;").arg(kOrange));
     ui->lddu_freq_val->setText(text);
-    setSheet(ui->lddu_freq_val, dduLabelStyle(kGreen, 22));
+    QRect labelPlace(45, 84, 51, 21);
     if (text.size() == 1) {
         ui->freq_val->setGeometry(265, 595, 55, 61);
-        ui->lddu_freq_val->setGeometry(53, 84, 51, 21);
+        labelPlace = QRect(53, 84, 51, 21);
     } else if (text.size() == 2) {
         ui->freq_val->setGeometry(275, 595, 55, 61);
-        ui->lddu_freq_val->setGeometry(45, 84, 51, 21);
+    } else {
+        // More digits take the whole of the frequency's half of the box.
+        ui->freq_val->setGeometry(266, 595, 62, 61);
     }
+    placeDduValue(ui->lddu_freq_val, kGreen, 22, labelPlace, QRect(2, 84, 114, 21));
 }
 
 void MainWindow::updateInputPower()
@@ -328,15 +392,16 @@ void MainWindow::updateInputPower()
     if (isStale(MVB_DDU_Input_Power_String)) {
         showStale(ui->power_val, ui->lddu_input_val);
         ui->power_val->setGeometry(145, 595, 105, 61);
-        ui->lddu_input_val->setGeometry(45, 29, 81, 21);
+        ui->lddu_input_val->setGeometry(45, 24, 81, 31);
         return;
     }
     const int kw = MVB_DDU_Input_Power;
     const QString text = QString::number(kw);
-    ui->power_val->display(text);
+    // Regenerative braking feeds power back: a negative figure with its sign, as many
+    // digits as it has.
+    showOnLcd(ui->power_val, text, 4);
     ui->lddu_input_val->setText(text);
     setSheet(ui->power_val, QStringLiteral("color: %1;").arg(kGreen));
-    setSheet(ui->lddu_input_val, dduLabelStyle(kGreen, 22));
 
     struct Band { int upTo; QRect rms; int dduX; };
     static const Band kBands[] = {
@@ -345,11 +410,13 @@ void MainWindow::updateInputPower()
         {99, QRect(145, 595, 105, 61), 46},
         {999, QRect(155, 595, 105, 61), 40},
         {9999, QRect(167, 595, 105, 61), 40},
+        // Five digits and more: the power's half of the box, clear of the frequency.
+        {std::numeric_limits<int>::max(), QRect(176, 595, 88, 61), 40},
     };
     for (const Band &band : kBands) {
         if (kw <= band.upTo) {
             ui->power_val->setGeometry(band.rms);
-            ui->lddu_input_val->setGeometry(band.dduX, 29, 51, 21);
+            placeDduValue(ui->lddu_input_val, kGreen, 22, QRect(band.dduX, 29, 51, 21), QRect(2, 29, 114, 21));
             return;
         }
     }

@@ -8,6 +8,9 @@ namespace {
 const QString kAlarmStyle = QStringLiteral("background-color: transparent; color: rgb(135, 5, 5);");
 const QString kDisabledStyle =
     QStringLiteral("background-color: transparent; color: rgb(200,200,200);");
+// The running screens' marker of a value without bus data.
+const QString kStaleStyle = QStringLiteral("background-color: transparent; color: #595959;");
+const QString kStaleText = QStringLiteral("--");
 
 } // namespace
 
@@ -70,9 +73,7 @@ void QGauge::setValue(double v)
         emit errorSignal(OutOfRange);
     } else {
         m_value = v;
-        if (m_autodigits)
-            m_lcd->setDigitCount(digits(int(v)));
-        m_lcd->display(m_value);
+        showValueOnIndicator();
     }
     if (m_thresholdEnabled) {
         thresholdManager();
@@ -228,6 +229,30 @@ void QGauge::setBarSize(int barSize)
     update();
 }
 
+void QGauge::setStale(bool stale)
+{
+    if (stale == m_stale)
+        return;
+    m_stale = stale;
+    if (stale) {
+        m_lcd->setDigitCount(kStaleText.size());
+        m_lcd->display(kStaleText);
+    } else {
+        showValueOnIndicator();
+    }
+    styleIndicator(!stale && m_thresholdEnabled && m_threshold <= m_value);
+    update();
+}
+
+void QGauge::showValueOnIndicator()
+{
+    if (m_stale)
+        return;
+    if (m_autodigits)
+        m_lcd->setDigitCount(digits(int(m_value)));
+    m_lcd->display(m_value);
+}
+
 void QGauge::resizeEvent(QResizeEvent *)
 {
     const int side = qMin(width(), height());
@@ -263,6 +288,10 @@ void QGauge::styleIndicator(bool alarm)
 {
     if (!m_lcd)
         return;
+    if (m_stale) {
+        m_lcd->setStyleSheet(kStaleStyle);
+        return;
+    }
     if (alarm) {
         m_lcd->setStyleSheet(kAlarmStyle);
         return;

@@ -12,7 +12,8 @@ class QPainter;
 // on a 270 degree scale, tick gaps cut into the bar, a threshold line, caption, unit
 // text and a seven-segment number display. The constructor gives it its whole default
 // look; the running screens only set the value and the threshold. Its red parts follow
-// the locomotive speed of the signal store, read while painting. GUI thread only.
+// the locomotive speed of the signal store, read while painting. While the speed is not
+// known (its port is stale) the gauge shows the stale marker and no bar. GUI thread only.
 class QGauge : public QWidget
 {
     Q_OBJECT
@@ -70,6 +71,7 @@ public:
     // -1 while the digit count follows the value.
     int digitCount() const;
     int barSize() const { return m_barSize; }
+    bool isStale() const { return m_stale; }
 
 signals:
     void errorSignal(int code);
@@ -98,6 +100,9 @@ public slots:
     void setCoverGlassEnabled(bool enabled);
     void setDigitCount(int n_digits);
     void setBarSize(int barSize);
+    // Stale: "--" in grey, no bar and nothing red; values set meanwhile are kept and shown
+    // when the speed is known again.
+    void setStale(bool stale);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -107,8 +112,9 @@ protected:
 private:
     void thresholdManager();
     static int digits(int val);
-    // Style of the number display: alarm red at or over the threshold.
+    // Style of the number display: alarm red at or over the threshold, grey while stale.
     void styleIndicator(bool alarm);
+    void showValueOnIndicator();
     double angleOf(double value) const;
     // The locomotive speed, which decides whether the bar and threshold line are red.
     bool overThreshold() const;
@@ -139,6 +145,7 @@ private:
     bool m_numericIndicatorEnabled = true;
     bool m_circularBarEnabled = true;
     bool m_coverGlassEnabled = false;
+    bool m_stale = false;
     QColor m_foreground;
     QColor m_background;
     QLCDNumber *m_lcd = nullptr;

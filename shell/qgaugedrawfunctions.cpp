@@ -32,7 +32,8 @@ void QGauge::paintEvent(QPaintEvent *)
     painter.setWindow(-50, -50, 100, 100);
 
     drawBackground(painter);
-    if (m_circularBarEnabled)
+    // An unknown speed has no place on the scale.
+    if (m_circularBarEnabled && !m_stale)
         drawValueBar(painter);
     drawTicks(painter);
     if (m_coverGlassEnabled)
@@ -49,9 +50,12 @@ double QGauge::angleOf(double value) const
     return m_startAngle + (m_endAngle - m_startAngle) / (m_maxValue - m_minValue) * (value - m_minValue);
 }
 
-// GUI thread, while painting: the bus thread writes the speed under the store lock.
+// GUI thread, while painting: the bus thread writes the speed under the store lock. A
+// stale speed is never over the limit: nothing red is drawn from a value not known.
 bool QGauge::overThreshold() const
 {
+    if (m_stale)
+        return false;
     StoreLock lock;
     return double(MVB_DDU_Speed) >= m_threshold;
 }

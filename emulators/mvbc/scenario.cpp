@@ -259,6 +259,21 @@ double lifeSign(double s) { return std::fmod(std::floor(s * 10.0) + Offset, 6553
 
 // Now and then a sub-system is switched off for a while: 45 s of every 7 minutes,
 // falling at another point of the run each time.
+// The message number in the active cab's display dataset: an information message while
+// the locomotive stands before departure, and a fault with advice pages for half a minute
+// of the cruise. Numbers up to 89 mean none.
+double displayMessage(double s)
+{
+    constexpr double kTrainConfigurationRunning = 93;
+    constexpr double kTransformerOilNotOk = 10105;
+    const double p = phase(s);
+    if (p >= 2.0 && p < 8.0)
+        return kTrainConfigurationRunning;
+    if (p >= kCruise + 10.0 && p < kCruise + 40.0)
+        return kTransformerOilNotOk;
+    return 0.0;
+}
+
 double switchedOffNowAndThen(double s) { return std::fmod(s, 420.0) >= 300.0 && std::fmod(s, 420.0) < 345.0 ? 1.0 : 0.0; }
 
 struct ScenarioSignal {
@@ -411,6 +426,9 @@ const ScenarioSignal kScenario[] = {
 
     // Sub-systems.
     {"FLG%_D54_BSubS14_Off", switchedOffNowAndThen},
+
+    // Messages.
+    {"DDA1_DD46_FaultNum", displayMessage},
 };
 
 struct Driven {
@@ -459,8 +477,10 @@ const QVector<Driven> &driven()
 
 } // namespace
 
-void publishScenarioStep(MvbcEmulator &emulator, double seconds)
+void publishScenarioStep(MvbcEmulator &emulator, double seconds, const QSet<quint16> &silent)
 {
+    // Twice the display's age limit of 10 s.
+    constexpr quint16 kSilentAgeMs = 20000;
     QMap<quint16, QVector<quint16>> datasets;
     for (const ReadPort &read : kReads)
         datasets[read.port].resize(1 << read.fCode);
@@ -470,7 +490,7 @@ void publishScenarioStep(MvbcEmulator &emulator, double seconds)
             words[signal.row->word] = encode(*signal.row, signal.value(seconds), words[signal.row->word]);
     }
     for (auto dataset = datasets.cbegin(); dataset != datasets.cend(); ++dataset)
-        emulator.publish(dataset.key(), dataset.value());
+        emulator.publish(dataset.key(), dataset.value(), silent.contains(dataset.key()) ? kSilentAgeMs : 0);
 }
 
 QStringList scenarioSignals()

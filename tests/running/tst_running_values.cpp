@@ -25,6 +25,18 @@ QString dduStyle(const char *colour, int points)
         .arg(points);
 }
 
+// A value label at its specified place while its text fits there; a longer text widens it
+// from that left edge (or further left, within its panel), never cut.
+bool placedToHold(const QLabel *label, const QRect &specified)
+{
+    const QRect place = label->geometry();
+    const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    if (needed + 2 <= specified.width())
+        return place == specified;
+    return place.y() == specified.y() && place.height() == specified.height() && place.left() <= specified.left()
+           && place.width() >= needed;
+}
+
 } // namespace
 
 class RunningValuesTest : public QObject, public RunningFixture
@@ -74,7 +86,7 @@ void RunningValuesTest::lineVoltage_data()
     QTest::newRow("0 kV") << "0.00" << 0 << 0.0 << QRect(-10, 220, 70, 60) << 521;
     QTest::newRow("25 kV") << "25.41" << 25 << 25.0 << QRect(5, 220, 67, 60) << 271;
     QTest::newRow("40 kV, no clamp") << "40.00" << 40 << 40.0 << QRect(5, 220, 67, 60) << 121;
-    QTest::newRow("100 kV keeps the placing") << "100.00" << 100 << 100.0 << kUntouched << -479;
+    QTest::newRow("100 kV, three digits") << "100.00" << 100 << 100.0 << QRect(4, 220, 70, 60) << -479;
 }
 
 void RunningValuesTest::lineVoltage()
@@ -172,7 +184,7 @@ void RunningValuesTest::battery()
     auto *lcd = widget<QLCDNumber>("vbat");
     auto *label = widget<QLabel>("lddu_battery_val");
     QCOMPARE(lcd->geometry(), lcdRect);
-    QCOMPARE(label->geometry(), labelRect);
+    QVERIFY(placedToHold(label, labelRect));
     QCOMPARE(lcd->digitCount(), digits);
     if (colour.isEmpty()) {
         QCOMPARE(label->text(), QStringLiteral("--"));
@@ -301,10 +313,10 @@ void RunningValuesTest::lineFrequency_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("lcdRect");
     QTest::addColumn<QRect>("labelRect");
-    QTest::newRow("no bus data") << "????" << QRect(275, 595, 55, 61) << QRect(45, 80, 81, 21);
+    QTest::newRow("no bus data") << "????" << QRect(275, 595, 55, 61) << QRect(45, 78, 81, 31);
     QTest::newRow("one digit") << "0" << QRect(265, 595, 55, 61) << QRect(53, 84, 51, 21);
     QTest::newRow("two digits") << "50" << QRect(275, 595, 55, 61) << QRect(45, 84, 51, 21);
-    QTest::newRow("three digits keep the placing") << "100" << kUntouched << kUntouched;
+    QTest::newRow("three digits, the whole half") << "100" << QRect(266, 595, 62, 61) << QRect(45, 84, 51, 21);
 }
 
 void RunningValuesTest::lineFrequency()
@@ -333,13 +345,14 @@ void RunningValuesTest::inputPower_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("lcdRect");
     QTest::addColumn<QRect>("labelRect");
-    QTest::newRow("no bus data") << 0 << "????" << QRect(145, 595, 105, 61) << QRect(45, 29, 81, 21);
+    QTest::newRow("no bus data") << 0 << "????" << QRect(145, 595, 105, 61) << QRect(45, 24, 81, 31);
     QTest::newRow("-3 kW") << -3 << "-3.50" << QRect(175, 595, 88, 61) << QRect(53, 29, 51, 21);
     QTest::newRow("9 kW") << 9 << "9.99" << QRect(132, 595, 105, 61) << QRect(53, 29, 51, 21);
     QTest::newRow("10 kW") << 10 << "10.00" << QRect(145, 595, 105, 61) << QRect(46, 29, 51, 21);
     QTest::newRow("999 kW") << 999 << "999.00" << QRect(155, 595, 105, 61) << QRect(40, 29, 51, 21);
     QTest::newRow("9999 kW") << 9999 << "9999.00" << QRect(167, 595, 105, 61) << QRect(40, 29, 51, 21);
-    QTest::newRow("10000 kW keeps the placing") << 10000 << "10000.00" << kUntouched << kUntouched;
+    QTest::newRow("10000 kW, clear of the frequency") << 10000 << "10000.00" << QRect(176, 595, 88, 61) << QRect(40, 29, 51, 21);
+    QTest::newRow("-2939 kW fed back") << -2939 << "-2939.00" << QRect(175, 595, 88, 61) << QRect(53, 29, 51, 21);
 }
 
 void RunningValuesTest::inputPower()
@@ -356,10 +369,11 @@ void RunningValuesTest::inputPower()
     tick();
     const bool stale = text == "????";
     QCOMPARE(lcd->geometry(), lcdRect);
-    QCOMPARE(label->geometry(), labelRect);
-    // The whole kilowatts, not the text with its decimals.
+    QVERIFY(placedToHold(label, labelRect));
+    // The whole kilowatts, not the text with its decimals, and every digit of them.
     QCOMPARE(label->text(), stale ? QStringLiteral("--") : QString::number(kw));
     QCOMPARE(lcd->value(), stale ? 0.0 : double(kw));
+    QVERIFY(lcd->digitCount() >= (stale ? 2 : int(QString::number(kw).size())));
     QCOMPARE(label->styleSheet(), stale ? kStaleLabel : dduStyle("rgb(0,120,8)", 22));
 }
 
@@ -449,7 +463,7 @@ void RunningValuesTest::efforts()
     QCOMPARE(rmsArrow->geometry(), stale ? kUntouched : QRect(demand ? 639 : 785, rmsY, 16, 16));
     QCOMPARE(dduArrow->geometry(), stale ? kUntouched : QRect(demand ? 11 : 163, dduY, 16, 16));
     QCOMPARE(lcd->geometry(), lcdRect);
-    QCOMPARE(label->geometry(), labelRect);
+    QVERIFY(placedToHold(label, labelRect));
     QCOMPARE(lcd->digitCount(), digits);
     QCOMPARE(label->text(), stale ? QStringLiteral("--") : text);
     QCOMPARE(lcd->styleSheet(), stale ? kStaleLcd : QStringLiteral("color: %1;").arg(QLatin1String(colour)));

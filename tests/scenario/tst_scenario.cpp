@@ -60,7 +60,7 @@ QHash<QString, std::function<QVariant()>> displayValues()
     DISPLAY(MVB_DDU_Direction) DISPLAY(MVB_DDU_FLG1_Active) DISPLAY(MVB_DDU_FLG2_Active)
     DISPLAY(MVB_DDU_EMG) DISPLAY(MVB_DDU_VCB) DISPLAY(MVB_DDU_Panto) DISPLAY(MVB_DDU_MR)
     DISPLAY(MVB_DDU_Loco_ISO_Status) DISPLAY(MVB_DDU_Energy_Consumed)
-    DISPLAY(MVB_DDU_Energy_Regenerated)
+    DISPLAY(MVB_DDU_Energy_Regenerated) DISPLAY(MVB_DDU_Fault_No)
     DISPLAY(MVB_DDU_Panto_String) DISPLAY(MVB_DDU_VCB_String) DISPLAY(MVB_DDU_Loco_NO_String)
     DISPLAY(MVB_DDU_Loco_Type_String) DISPLAY(MVB_DDU_Master_Control_Position_String)
     DISPLAY(MVB_DDU_FLG1_Node_String) DISPLAY(MVB_DDU_ALG1_Node_String)
@@ -238,6 +238,10 @@ private slots:
         QTest::newRow("accelerating: input power") << kAccelerating << "MVB_DDU_Input_Power" << 2000.0 << 6000.0;
         QTest::newRow("accelerating: primary current") << kAccelerating << "MVB_DDU_IPRIM" << 80.0 << 250.0;
         QTest::newRow("accelerating: loco brake released") << kAccelerating << "MVB_DDU_Loco_Break" << 0.0 << 0.0;
+        QTest::newRow("standing: information message") << kStanding << "MVB_DDU_Fault_No" << 93.0 << 93.0;
+        QTest::newRow("accelerating: no message") << kAccelerating << "MVB_DDU_Fault_No" << 0.0 << 0.0;
+        QTest::newRow("cruising: fault message") << kCruising << "MVB_DDU_Fault_No" << 10105.0 << 10105.0;
+        QTest::newRow("releasing: message cleared") << kReleasing << "MVB_DDU_Fault_No" << 0.0 << 0.0;
         QTest::newRow("cruising: speed") << kCruising << "MVB_DDU_Speed" << 107.0 << 112.0;
         QTest::newRow("cruising: effort") << kCruising << "MVB_DDU_BE_Actual" << 20.0 << 80.0;
         QTest::newRow("cruising: brake pipe charged") << kCruising << "MVB_DDU_BP_Demand" << 4.9 << 5.1;
