@@ -501,6 +501,7 @@ private slots:
 
 private:
     void switchLanguage(int language);
+    bool loadCatalogue(int language);
     void setLanguageFlags(const QString &picture);
     void redrawClearedHomeItems();
     void applyCaptionPlaces(const CaptionPlace *places, int count, const char *const *styles);

@@ -3,6 +3,8 @@
 
 #include "command_runner.h"
 #include "default_var.h"
+#include "diag_globals.h"
+#include "input_globals.h"
 #include "mainwindow_globals.h"
 #include "picture.h"
 #include "screen_id.h"
@@ -76,7 +78,15 @@ void MainWindow::on_ok_clicked()
 {
     closeMessageBox();
     Dialog_Box_YESNO_Enable = 0;
-    key_press_count = 0;
+    // The focus is painted again on the screen that lay under the box.
+    if (diag_flag == 1) {
+        leaveEmptyDiagnosisList();
+    } else {
+        key_press_count = 0;
+        Keyboard_Enter_Pressed = false;
+        Keyboard_ESC_Pressed = false;
+        Key_Pressed_Function();
+    }
 
     if (masterslave_flag == 1) {
         masterslave_flag = 2;
@@ -88,7 +98,6 @@ void MainWindow::on_ok_clicked()
         CommandRunner::run(QStringLiteral("reboot"), {});
         masterslave_flag = 0;
     }
-    leaveEmptyDiagnosisList();
 }
 
 void MainWindow::on_no_clicked()
@@ -96,4 +105,6 @@ void MainWindow::on_no_clicked()
     closeMessageBox();
     masterslave_flag = 0;
     Dialog_Box_YESNO_Enable = 0;
+    Keyboard_Key_Global_Reset();
+    Key_Pressed_Function();
 }

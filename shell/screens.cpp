@@ -81,6 +81,7 @@ void MainWindow::toggle_disable()
 void MainWindow::home_key_default()
 {
     grpbox_setvisible();
+    Main_Menu_Button_Color_Reset();
     key_press_count = 0;
     we_are_in_home = 1;
     ui->home->setStyleSheet(key_menu_border_select_Style);
@@ -97,6 +98,7 @@ void MainWindow::home_key_default()
 void MainWindow::showFullScreenHome()
 {
     ddu_load();
+    Main_Menu_Button_Color_Reset();
     key_press_count = 0;
     we_are_in_home = 1;
     ui->home->setStyleSheet(key_menu_border_select_Style);

@@ -70,7 +70,12 @@ const HeaderStyles kHindiHeaderStyles = {
     QStringLiteral("border-style:none;background-color: rgb(65, 60, 60);color: rgb(230,172,0);font: 75 24pt Lohit-Devanagari; border:2px solid rgb(122, 122, 122);"),
 };
 
-// Rectangles in window coordinates: every caption lies on the central widget.
+// Rectangles in window coordinates: every caption lies on the central widget. The motor
+// panel and the earth-fault captions keep the form's places in both languages: they lie
+// inside their boxes, where the lower motors would otherwise run off the bottom of the
+// screen and "O/C P" would touch its box's border. The Hindi brake
+// captions are a few pixels taller than their word's line, so that the vowel signs above
+// the headline are not cut.
 const CaptionPlace kRmsPlaces[] = {
     {"panto_txt", RmsCaption, {34, 63, 71, 16}, RmsCaption, {43, 58, 71, 30}},
     {"vcb_txt", RmsCaption, {116, 63, 41, 16}, RmsCaption, {112, 58, 61, 30}},
@@ -85,8 +90,8 @@ const CaptionPlace kRmsPlaces[] = {
     {"nodeslv", RmsNodeLabel, {188, 544, 35, 31}, RmsNodeLabel, {188, 544, 35, 31}},
     {"mr_txt", RmsCaption, {925, 53, 41, 31}, RmsCaption, {915, 58, 61, 31}},
     {"bp_demand_txt", RmsCaption, {882, 185, 132, 31}, RmsCaption, {900, 190, 142, 31}},
-    {"locobrk_txt", RmsCaption, {883, 370, 110, 20}, RmsCaption, {883, 370, 110, 24}},
-    {"autobrk_txt", RmsCaption, {883, 500, 110, 20}, RmsCaption, {883, 498, 110, 25}},
+    {"locobrk_txt", RmsCaption, {883, 370, 110, 20}, RmsCaption, {883, 367, 110, 30}},
+    {"autobrk_txt", RmsCaption, {883, 500, 110, 20}, RmsCaption, {883, 495, 110, 31}},
     {"power_txt", RmsCaption, {185, 580, 81, 31}, RmsCaption, {200, 582, 81, 31}},
     {"freq_txt", RmsCaption, {276, 580, 61, 31}, RmsCaption, {262, 582, 71, 31}},
     {"lsdj_txt", RmsLampCaption, {193, 120, 51, 20}, RmsLampCaption, {177, 120, 80, 31}},
@@ -104,23 +109,24 @@ const CaptionPlace kRmsPlaces[] = {
     {"slg1val", kNoStyle, {100, 513, 51, 31}, kNoStyle, {100, 513, 51, 31}},
     {"slg2val", kNoStyle, {100, 544, 51, 31}, kNoStyle, {100, 544, 51, 31}},
     {"slvnodeval", kNoStyle, {250, 544, 51, 31}, kNoStyle, {250, 544, 51, 31}},
-    {"oc_primary", kNoStyle, {855, 590, 75, 71}, kNoStyle, {855, 590, 75, 71}},
-    {"ef_auxiliary", kNoStyle, {940, 590, 75, 71}, kNoStyle, {940, 590, 75, 71}},
-    {"ef_power", kNoStyle, {855, 685, 75, 71}, kNoStyle, {855, 685, 75, 71}},
-    {"ef_control", kNoStyle, {940, 685, 75, 71}, kNoStyle, {940, 685, 75, 71}},
-    {"loco_inverter1", kNoStyle, {700, 590, 74, 30}, kNoStyle, {700, 590, 74, 30}},
-    {"loco_inverter2", kNoStyle, {782, 590, 74, 30}, kNoStyle, {782, 590, 74, 30}},
-    {"loco_inverter3", kNoStyle, {700, 687, 74, 30}, kNoStyle, {700, 687, 74, 30}},
-    {"loco_inverter4", kNoStyle, {782, 687, 74, 30}, kNoStyle, {782, 687, 74, 30}},
-    {"loco_inverter_circle1", kNoStyle, {700, 625, 45, 42}, kNoStyle, {700, 625, 45, 42}},
-    {"loco_inverter_circle2", kNoStyle, {742, 625, 45, 42}, kNoStyle, {742, 625, 45, 42}},
-    {"loco_inverter_circle3", kNoStyle, {784, 625, 45, 42}, kNoStyle, {784, 625, 45, 42}},
-    {"loco_inverter_circle4", kNoStyle, {700, 737, 45, 42}, kNoStyle, {700, 737, 45, 42}},
-    {"loco_inverter_circle5", kNoStyle, {742, 737, 45, 42}, kNoStyle, {742, 737, 45, 42}},
-    {"loco_inverter_circle6", kNoStyle, {784, 737, 45, 42}, kNoStyle, {784, 737, 45, 42}},
+    {"oc_primary", kNoStyle, {862, 610, 70, 30}, kNoStyle, {862, 610, 70, 30}},
+    {"ef_auxiliary", kNoStyle, {950, 610, 70, 30}, kNoStyle, {950, 610, 70, 30}},
+    {"ef_power", kNoStyle, {865, 705, 70, 30}, kNoStyle, {865, 705, 70, 30}},
+    {"ef_control", kNoStyle, {950, 705, 70, 30}, kNoStyle, {950, 705, 70, 30}},
+    {"loco_inverter1", kNoStyle, {700, 585, 68, 35}, kNoStyle, {700, 585, 68, 35}},
+    {"loco_inverter2", kNoStyle, {775, 585, 68, 35}, kNoStyle, {775, 585, 68, 35}},
+    {"loco_inverter3", kNoStyle, {700, 678, 68, 35}, kNoStyle, {700, 678, 68, 35}},
+    {"loco_inverter4", kNoStyle, {775, 678, 68, 35}, kNoStyle, {775, 678, 68, 35}},
+    {"loco_inverter_circle1", kNoStyle, {704, 625, 44, 43}, kNoStyle, {704, 625, 44, 43}},
+    {"loco_inverter_circle2", kNoStyle, {751, 625, 44, 43}, kNoStyle, {751, 625, 44, 43}},
+    {"loco_inverter_circle3", kNoStyle, {798, 625, 44, 43}, kNoStyle, {798, 625, 44, 43}},
+    {"loco_inverter_circle4", kNoStyle, {704, 719, 44, 43}, kNoStyle, {704, 719, 44, 43}},
+    {"loco_inverter_circle5", kNoStyle, {751, 719, 44, 43}, kNoStyle, {751, 719, 44, 43}},
+    {"loco_inverter_circle6", kNoStyle, {798, 719, 44, 43}, kNoStyle, {798, 719, 44, 43}},
 };
 
-// Rectangles in the coordinates of the panel each caption lies in.
+// Rectangles in the coordinates of the panel each caption lies in; the Hindi frequency
+// caption is taller than its line for the same reason as the brake captions.
 const CaptionPlace kDduPlaces[] = {
     {"lddu_ocpri1", kNoStyle, {35, 2, 61, 41}, kNoStyle, {25, 4, 81, 41}},
     {"lddu_ocpri2", kNoStyle, {25, 26, 91, 41}, kNoStyle, {38, 28, 91, 41}},
@@ -145,7 +151,7 @@ const CaptionPlace kDduPlaces[] = {
     {"lddu_panto_txt", DduCaption, {150, 144, 81, 31}, DduCaption, {168, 144, 81, 31}},
     {"lddu_vcb_txt", DduCaption, {282, 144, 51, 31}, DduCaption, {273, 144, 51, 31}},
     {"lddu_input_txt", DduCaption, {7, 4, 131, 21}, DduCaption, {7, 4, 131, 21}},
-    {"lddu_freq_txt", DduCaption, {7, 59, 121, 21}, DduCaption, {7, 59, 121, 21}},
+    {"lddu_freq_txt", DduCaption, {7, 59, 121, 21}, DduCaption, {7, 56, 121, 27}},
     {"lddu_tebe_txt", DduCaption, {67, 181, 81, 31}, DduCaption, {67, 183, 81, 31}},
     {"lddu_tebeW_txt", DduW, {28, 180, 31, 31}, DduW, {15, 183, 45, 31}},
     {"lddu_tebeX_txt", DduX, {143, 180, 31, 31}, DduX, {141, 183, 41, 31}},
@@ -192,18 +198,14 @@ void MainWindow::on_hin_lang_clicked()
     switchLanguage(Hindi);
 }
 
-// A press on a flag selects the language its icon shows.
+// A press on a flag selects the language its icon shows; the switch gives both flags the
+// icon of the language then offered.
 void MainWindow::on_lang_icon_clicked()
 {
-    if (lang_toggle == 0) {
+    if (lang_toggle == 0)
         on_hin_lang_clicked();
-        setLanguageFlags(Dir_rms_img_EngIcon);
-        lang_toggle = 1;
-    } else if (lang_toggle == 1) {
+    else if (lang_toggle == 1)
         on_eng_lang_clicked();
-        setLanguageFlags(Dir_rms_img_HindiIcon);
-        lang_toggle = 0;
-    }
 }
 
 void MainWindow::on_bddu_lang_icon_clicked()
@@ -219,25 +221,35 @@ void MainWindow::setLanguageFlags(const QString &picture)
     }
 }
 
+// Loads the catalogue of `language` into the one translator. A failed load must not
+// leave the previous language's texts in force: the translator is taken away and the
+// English source texts serve.
+bool MainWindow::loadCatalogue(int language)
+{
+    const QString catalogue = DduSettings::dataPath(
+        language == English ? QStringLiteral("lang/zel_english.qm") : QStringLiteral("lang/zel_hindi.qm"));
+    if (!translator->load(catalogue)) {
+        qWarning().noquote() << "Language catalogue not loaded, showing English:" << catalogue;
+        QCoreApplication::removeTranslator(translator);
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
 void MainWindow::switchLanguage(int language)
 {
     // The home screens read the store while they are drawn again.
     StoreLock lock;
+    // Without its catalogue Hindi would be English words in Hindi fonts and places: the
+    // display stays wholly English, captions, looks and places alike, and says why.
+    const bool catalogueMissing = !loadCatalogue(language) && language == Hindi;
+    if (catalogueMissing)
+        language = English;
     DDU_Language_Select = language;
     lang_toggle = language;
     grpbox_setvisible();
     on_home_clicked();
-
-    const QString catalogue = DduSettings::dataPath(
-        language == English ? QStringLiteral("lang/zel_english.qm") : QStringLiteral("lang/zel_hindi.qm"));
-    // A failed load must not leave the previous language's texts in force: the display
-    // then shows the English source texts.
-    if (!translator->load(catalogue)) {
-        qWarning().noquote() << "Language catalogue not loaded, showing English:" << catalogue;
-        QCoreApplication::removeTranslator(translator);
-    } else {
-        QCoreApplication::installTranslator(translator);
-    }
     QCoreApplication::processEvents();
     ui->retranslateUi(this);
     // The gauges take their caption only when built; the form's text pass does not reach it.
@@ -273,6 +285,8 @@ void MainWindow::switchLanguage(int language)
     // through.
     for (QLabel *line : {ui->line1_hindi, ui->line2_hindi, ui->line3_hindi, ui->line4_hindi})
         line->setVisible(language == Hindi);
+    if (catalogueMissing)
+        Dialog_Box(tr("Language file not found"), 1);
 }
 
 void MainWindow::Language_Parameter_Reset()
@@ -286,7 +300,9 @@ void MainWindow::Language_Parameter_Reset()
     MVB_DDU_Loco2_NO_String_old.clear();
     MVB_DDU_Loco_ISO_Status_old = kHomeCopyStart;
     MVB_DDU_Cab_Active_old = kHomeCopyStart;
-    MVB_DDU_Fault_No_old = kHomeCopyStart;
+    // The fault number's copy is left alone: the message in force is shown again by the
+    // switch itself with its own time, and must not be raised anew, stamped with a new
+    // time and logged a second time.
     MVB_DDU_MR_old = kHomeCopyStart;
 }
 

@@ -1551,6 +1551,10 @@ UPDATE</translation>
         <source>DDU LifeSign</source>
         <translation>DDU LifeSign</translation>
     </message>
+    <message>
+        <source>Language file not found</source>
+        <translation>Language file not found</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>

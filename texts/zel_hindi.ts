@@ -1614,6 +1614,10 @@ Selection</source>
         <translation>लगा हुआ</translation>
     </message>
     <message>
+        <source>Language file not found</source>
+        <translation>भाषा फ़ाइल नहीं मिली</translation>
+    </message>
+    <message>
         <source>SELECT LANGUAGE</source>
         <translation>भाषा चुनें</translation>
     </message>

@@ -60,6 +60,10 @@ private slots:
     void yesNoBoxAnswersYesWithoutAMove();
     void yesNoBoxMovesBetweenItsTwoButtons();
     void okBoxTakesOnlyEnter();
+    void headerLooksFollowTheScreen_data();
+    void headerLooksFollowTheScreen();
+    void messageBoxAnswerPaintsTheFocusAgain_data();
+    void messageBoxAnswerPaintsTheFocusAgain();
     void globalResetKeepsTheMoveKeys();
     void resets_data();
     void resets();
@@ -340,6 +344,55 @@ void NavigationTest::okBoxTakesOnlyEnter()
     m_window->Key_Pressed_Function();
     QTRY_COMPARE(recorder.clicks, QStringList{"ok"});
     QVERIFY(!formWidget(m_window, "Gmessage")->isVisible());
+}
+
+void NavigationTest::headerLooksFollowTheScreen_data()
+{
+    QTest::addColumn<QStringList>("openers");
+    QTest::newRow("MENU, then HOME") << QStringList{"on_menu_clicked", "on_home_clicked"};
+    QTest::newRow("PROCESS INFO, then HOME") << QStringList{"on_process_clicked", "on_home_clicked"};
+    QTest::newRow("MENU, then the full-screen layout")
+        << QStringList{"on_menu_clicked", "on_screen_toggle_clicked"};
+    QTest::newRow("full-screen: MENU, then HOME")
+        << QStringList{"on_screen_toggle_clicked", "on_menu_clicked", "on_home_clicked"};
+    QTest::newRow("full-screen: DIAGNOSIS, then back to the classic layout")
+        << QStringList{"on_screen_toggle_clicked", "on_diagnostic_process_clicked", "on_screen_toggle_clicked"};
+}
+
+// Back on a home screen only HOME looks selected: the header button of the screen that
+// was left is plain again.
+void NavigationTest::headerLooksFollowTheScreen()
+{
+    QFETCH(QStringList, openers);
+    for (const QString &opener : openers)
+        QVERIFY(QMetaObject::invokeMethod(m_window, qPrintable(opener)));
+    QCOMPARE(styleOf("home"), key_menu_border_select_Style);
+    for (const char *button : {"menu", "process", "maintenance", "diagnostic_process"})
+        QVERIFY2(styleOf(button) == Key_menu_Style, button);
+}
+
+void NavigationTest::messageBoxAnswerPaintsTheFocusAgain_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("OK") << 1 << "ok";
+    QTest::newRow("YES") << 3 << "ok";
+    QTest::newRow("NO") << 3 << "no";
+}
+
+// The box lay over the home screen: after the answer the focus is drawn on it again, not
+// left where the box had it.
+void NavigationTest::messageBoxAnswerPaintsTheFocusAgain()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, answer);
+    QVERIFY(QMetaObject::invokeMethod(m_window, "on_home_clicked"));
+    m_window->Dialog_Box(QStringLiteral("Do you want to calibrate"), kind);
+    m_window->Key_Pressed_Function();
+    formWidget(m_window, QStringLiteral("home"))->setStyleSheet(Key_menu_Style);
+    formWidget<QAbstractButton>(m_window, answer)->click();
+    QVERIFY(!formWidget(m_window, "Gmessage")->isVisible());
+    QCOMPARE(styleOf("home"), key_menu_border_select_Style);
 }
 
 void NavigationTest::globalResetKeepsTheMoveKeys()

@@ -4,9 +4,11 @@
 // Shared by the language tests: one main window and presses of its language controls.
 
 #include "mainwindow.h"
+#include "shell_globals.h"
 
 #include <QAbstractButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -16,6 +18,9 @@ public:
     void createWindow()
     {
         m_window = std::make_unique<MainWindow>();
+        // The tests tick by hand: a tick of the timer inside a switch's event processing
+        // would redraw and take over the change copies a test is looking at.
+        timer1->stop();
         m_window->setGeometry(0, 0, 1024, 768);
         m_window->show();
     }

@@ -113,6 +113,7 @@ private slots:
     void switchReturnsHomeEvenInTheSameLanguage();
     void pixyMirrorLinesOnlyInEnglish();
     void faultPopupShownAgainInTheNewLanguage();
+    void roundTripChangesNothingElse();
     void runningScreenWordsFollowTheLanguage();
     void flagSelectsTheLanguageItShows_data();
     void flagSelectsTheLanguageItShows();
@@ -211,8 +212,8 @@ void LanguageTest::captionLooksFollowTheLanguage_data()
                            << QRect(660, 164, 71, 31);
     QTest::newRow("RMS value, rectangle only") << "flg1val" << "" << QRect(100, 451, 51, 31) << ""
                                                << QRect(100, 451, 51, 30);
-    QTest::newRow("RMS unmoved") << "loco_inverter_circle6" << "" << QRect(784, 737, 45, 42) << ""
-                                 << QRect(784, 737, 45, 42);
+    QTest::newRow("RMS motor panel unmoved") << "loco_inverter_circle6" << "" << QRect(798, 719, 44, 43) << ""
+                                             << QRect(798, 719, 44, 43);
     QTest::newRow("DDU TE/BE") << "lddu_tebe_txt" << caption << QRect(67, 181, 81, 31) << hindiCaption
                                << QRect(67, 183, 81, 31);
     QTest::newRow("DDU gauge caption")
@@ -308,16 +309,17 @@ void LanguageTest::switchResetsTheChangeCopies()
                                &MVB_DDU_LSFI_old, &MVB_DDU_LSP_old, &MVB_DDU_LSVW_old, &MVB_DDU_BPPB_old,
                                &MVB_DDU_BPCS_old, &MVB_DDU_BPFA_old, &MVB_DDU_Loco_Break_old,
                                &MVB_DDU_Auto_Break_old, &MVB_DDU_Loco_ISO_Status_old,
-                               &MVB_DDU_Cab_Active_old, &MVB_DDU_MR_old, &MVB_DDU_Direction_old,
-                               &MVB_DDU_Fault_No_old};
+                               &MVB_DDU_Cab_Active_old, &MVB_DDU_MR_old, &MVB_DDU_Direction_old};
     for (int *copy : resetToTen)
         *copy = 1;
     MVB_DDU_Loco_NO_String_old = QStringLiteral("31028");
     MVB_DDU_Loco2_NO_String_old = QStringLiteral("31029");
     MVB_DDU_BE_Demand_old = 40;
     MVB_DDU_BP_Demand_old = 5.0;
-    // A copy the switch has no reason to touch.
+    // Copies the switch has no reason to touch: the message in force is shown again by
+    // the switch itself and must not be raised anew.
     MVB_DDU_Speed_old = 77;
+    MVB_DDU_Fault_No_old = 1;
 
     press("hin_lang");
     for (int *copy : resetToTen)
@@ -328,6 +330,8 @@ void LanguageTest::switchResetsTheChangeCopies()
     QCOMPARE(MVB_DDU_BE_Demand_old, -1);
     QCOMPARE(MVB_DDU_BP_Demand_old, 10.0);
     QCOMPARE(MVB_DDU_Speed_old, 77);
+    QCOMPARE(MVB_DDU_Fault_No_old, 1);
+    MVB_DDU_Fault_No_old = 0;
 }
 
 void LanguageTest::switchReturnsHomeEvenInTheSameLanguage()
@@ -393,10 +397,100 @@ void LanguageTest::faultPopupShownAgainInTheNewLanguage()
     QVERIFY(popup->isVisible());
     QCOMPARE(lines->item(1)->text(), QStringLiteral(" VCB ON स्थिति में अटका"));
     QCOMPARE(lines->item(3)->text(), QStringLiteral(" पैंटो नीचे करें F0101P1"));
-    QCOMPARE(MVB_DDU_Fault_No_old, kHomeCopyStart);
+    // Shown again, not raised again: the next tick leaves it as it is.
+    QCOMPARE(MVB_DDU_Fault_No_old, 10101);
 
     raise(0);
     QVERIFY(!DDU_Loco_Fault_Present);
+}
+
+// What a person sees of a widget: its place, its look and its words.
+struct WidgetLook {
+    QRect geometry;
+    QString style;
+    QString text;
+    bool operator==(const WidgetLook &other) const
+    {
+        return geometry == other.geometry && style == other.style && text == other.text;
+    }
+};
+
+// Every widget of both home layouts (the header, the classic home screen on the central
+// widget, the full-screen home screen), but the clocks.
+QMap<QString, WidgetLook> homeLooks(const QWidget &window)
+{
+    static const QSet<QString> kClocks = {"datetime", "lddu_date", "lddu_time", "maint_date", "maint_time"};
+    const QWidget *central = window.findChild<QWidget *>(QStringLiteral("centralWidget"));
+    const QWidget *fullScreen = window.findChild<QWidget *>(QStringLiteral("Gmainwindow_ddu"));
+    QMap<QString, WidgetLook> looks;
+    for (const QWidget *w : window.findChildren<QWidget *>()) {
+        const bool classic = w->parentWidget() == central && !qobject_cast<const QGroupBox *>(w);
+        if ((!classic && !fullScreen->isAncestorOf(w) && w != fullScreen) || kClocks.contains(w->objectName())
+            || w->objectName().isEmpty())
+            continue;
+        looks.insert(w->objectName(), {w->geometry(), w->styleSheet(), captionOf(w)});
+    }
+    return looks;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// With the bus data frozen and a fault in force, English -> Hindi -> English leaves every
+// home widget as a single switch to English does, shows the fault again with its own
+// time, and adds nothing to the fault log.
+void LanguageTest::roundTripChangesNothingElse()
+{
+    const QDateTime raised(QDate(2026, 3, 1), QTime(10, 0, 0));
+    m_window->setClock([raised] { return raised; });
+    {
+        StoreLock lock;
+        MVB_DDU_Fault_No = 10105;
+        MVB_DDU_Loco_NO_String = QStringLiteral("30281");
+        MVB_DDU_Speed = 72;
+        MVB_DDU_Speed_String = QStringLiteral("72");
+    }
+    m_window->guiupdate_fun();
+    QVERIFY(DDU_Loco_Fault_Present);
+    // Any new time stamp from here on would show.
+    m_window->setClock([raised] { return raised.addSecs(3600); });
+
+    const auto settle = [this] {
+        m_window->guiupdate_fun();
+        m_window->guiupdate_fun();
+    };
+    press("eng_lang");
+    settle();
+    const QMap<QString, WidgetLook> once = homeLooks(*m_window);
+    const QByteArray log = fileBytes(faultLogPath());
+    const QString header = widget<QLabel>("fault_header")->text();
+    QVERIFY(header.endsWith(QStringLiteral("01/03/2026 10:00:00")));
+    QVERIFY(once.size() > 150);
+
+    press("hin_lang");
+    settle();
+    press("eng_lang");
+    settle();
+    const QMap<QString, WidgetLook> roundTrip = homeLooks(*m_window);
+    QStringList changed;
+    for (auto it = once.cbegin(); it != once.cend(); ++it) {
+        if (!(roundTrip.value(it.key()) == it.value()))
+            changed << it.key();
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
+    QCOMPARE(fileBytes(faultLogPath()), log);
+    QVERIFY(widget("Gfault")->isVisible());
+    QCOMPARE(widget<QLabel>("fault_header")->text(), header);
+
+    {
+        StoreLock lock;
+        MVB_DDU_Fault_No = 0;
+    }
+    m_window->guiupdate_fun();
+    m_window->setClock(&QDateTime::currentDateTime);
 }
 
 void LanguageTest::flagSelectsTheLanguageItShows_data()

@@ -4,6 +4,8 @@
 
 #include "ddu_test_main.h"
 #include "derive_words.h"
+#include "language.h"
+#include "mainwindow_globals.h"
 #include "settings.h"
 #include "shell_globals.h"
 #include "store_lock.h"
@@ -48,15 +50,31 @@ void LanguageMissingTest::initTestCase()
     createWindow();
 }
 
+// English words in Hindi fonts and places would run together: the display stays wholly
+// English, says why, and the flag still offers Hindi.
 void LanguageMissingTest::missingHindiCatalogueLeavesEnglish()
 {
     expectOneWarning();
     press("hin_lang");
-    QCOMPARE(DDU_Language_Select, 1);
+    QCOMPARE(DDU_Language_Select, 0);
+    QCOMPARE(lang_toggle, 0);
     QCOMPARE(battery(), QStringLiteral("BATTERY"));
     QCOMPARE(onWord(), QStringLiteral("ON"));
-    // The chosen language's looks apply all the same.
-    QVERIFY(widget(QStringLiteral("lddu_battery_txt"))->styleSheet().contains(QStringLiteral("Lohit-Devanagari")));
+    QCOMPARE(widget(QStringLiteral("lddu_battery_txt"))->styleSheet(),
+             QStringLiteral("background-color: rgba(0,0,0,0);font: 20pt Ubuntu;color: rgb(89,89,89);"));
+    QCOMPARE(widget(QStringLiteral("power_txt"))->geometry(), QRect(185, 580, 81, 31));
+    QCOMPARE(widget(QStringLiteral("home"))->styleSheet(), key_menu_border_select_Style);
+    QVERIFY(!key_menu_border_select_Style.contains(QStringLiteral("Lohit")));
+    QVERIFY(widget(QStringLiteral("Gmessage"))->isVisible());
+    QCOMPARE(widget<QLabel>(QStringLiteral("err_header"))->text(), QStringLiteral("ERROR"));
+    QCOMPARE(widget<QLabel>(QStringLiteral("err_txt"))->text(), QStringLiteral("Language file not found"));
+
+    press("ok");
+    QVERIFY(!widget(QStringLiteral("Gmessage"))->isVisible());
+    expectOneWarning();
+    press("bddu_lang_icon");
+    QCOMPARE(DDU_Language_Select, 0);
+    press("ok");
 }
 
 void LanguageMissingTest::missingEnglishCatalogueDropsHindi()
