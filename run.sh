@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the display against the bus controller
 # emulator and the keypad/touch line simulator. With an X display the window opens
-# there; without one it opens on a virtual X display whose screen is served over VNC on
-# 127.0.0.1 only. Lines typed here go to the line simulator: "key <code>" presses a key
-# (01 ESC, 02 Home, 03 Menu, 08 Up, 09 Down, 10 Enter), "touch <x> <y>" touches the screen.
+# there; without one it opens on a free virtual X display whose screen is served over VNC
+# on 127.0.0.1 only, on the first free port from 5900 (both are printed). Each run has its
+# own links and its own copy of the data tree, so two runs can go side by side. Lines
+# typed here go to the line simulator: "key <code>" presses a key, "touch <x> <y>" touches
+# the screen (see the README).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target ZEL_DDU_LU mvbc_emulator_program inputline_simulator_program ddu_data
+cmake --build build -j"$(nproc)" --target ZEL_DDU_LU mvbc_emulator_program inputline_simulator_program \
+    ddu_data ddu_catalogues ddu_fonts
 
-run_dir="$PWD/build/run"
-mkdir -p "$run_dir"
-rm -f "$run_dir/siu" "$run_dir/keypad" "$run_dir/touch" "$run_dir/input"
-trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+mkdir -p build/runs
+run_dir="$(mktemp -d "$PWD/build/runs/run.XXXXXX")"
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$run_dir"' EXIT
+cp -a build/data "$run_dir/data"
 wait_for() { for _ in $(seq 50); do [ -e "$1" ] && return 0; sleep 0.1; done; return 1; }
 
 build/emulators/mvbc/mvbc_emulator --paced --scenario --link "$run_dir/siu" &
@@ -28,19 +31,27 @@ build/emulators/inputline/inputline_simulator --keypad-link "$run_dir/keypad" \
 wait_for "$run_dir/keypad"
 wait_for "$run_dir/touch"
 
-export DDU_HOME="$PWD/build/data"
+export DDU_HOME="$run_dir/data"
 export DDU_SIU_DEVICE="$run_dir/siu"
 export DDU_KEYPAD_DEVICE="$run_dir/keypad"
 export DDU_TOUCH_DEVICE="$run_dir/touch"
 
+# The first TCP port from $1 on that nothing listens on at 127.0.0.1.
+free_port() {
+    local port=$1
+    while (exec 9<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
+    echo "$port"
+}
+
 if [ -z "${DISPLAY:-}" ]; then
-    screen=99
-    Xvfb ":$screen" -screen 0 1024x768x24 -nolisten tcp &
-    wait_for "/tmp/.X11-unix/X$screen"
-    export DISPLAY=":$screen"
-    port=5900
+    # Xvfb picks a free display number itself and reports it.
+    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$run_dir/display" &
+    for _ in $(seq 50); do [ -s "$run_dir/display" ] && break; sleep 0.1; done
+    export DISPLAY=":$(head -n1 "$run_dir/display")"
+    port=$(free_port 5900)
     x11vnc -display "$DISPLAY" -localhost -rfbport "$port" -forever -shared -nopw -quiet &
-    echo "No X display: the screen is served over VNC on 127.0.0.1. Look at it with: vncviewer 127.0.0.1::$port"
+    echo "No X display: the display runs on the virtual X display $DISPLAY, served over VNC on"
+    echo "127.0.0.1 port $port. Look at it with: vncviewer 127.0.0.1::$port (mouse clicks act as touches)."
 fi
 
 build/shell/ZEL_DDU_LU &
