@@ -2,14 +2,12 @@
 // thread sends no frame and the store holds the demonstration sets; off, live data again.
 #include "maintenance_fixture.h"
 
-#include "ddu_test_main.h"
+#include "emulator_test_main.h"
 #include "lmvf_ext.h"
 #include "mvb_startup.h"
 #include "mvbc_emulator.h"
 #include "mvbvar_ext.h"
 #include "store_lock.h"
-
-#include <unistd.h>
 
 namespace {
 
@@ -53,22 +51,6 @@ void DemonstrationSwitchTest::onStopsTheBusOffResumesIt()
     destroyWindow();
 }
 
-// The settings are read before main, so the emulator's terminal is reached through the
-// link that the test's environment names as the interface unit's line.
-int main(int argc, char *argv[])
-{
-    if (!dduTestEnvironmentReady())
-        return 2;
-    MvbcEmulator emulator;
-    if (!emulator.start())
-        return 2;
-    const QByteArray link = qgetenv("DDU_SIU_DEVICE");
-    ::unlink(link.constData());
-    if (::symlink(emulator.slavePath().toLocal8Bit().constData(), link.constData()) != 0)
-        return 2;
-    QApplication app(argc, argv);
-    DemonstrationSwitchTest test(emulator);
-    return QTest::qExec(&test, argc, argv);
-}
+DDU_EMULATOR_TEST_MAIN(DemonstrationSwitchTest)
 
 #include "tst_demonstration_switch.moc"

@@ -4,7 +4,7 @@
 // saved as a picture of both layouts for a person to look at.
 #include "running_fixture.h"
 
-#include "ddu_test_main.h"
+#include "emulator_test_main.h"
 #include "lmvf_ext.h"
 #include "mvb_startup.h"
 #include "mvbc_emulator.h"
@@ -19,8 +19,6 @@
 #include <QTimer>
 
 #include <functional>
-
-#include <unistd.h>
 
 namespace {
 
@@ -177,22 +175,6 @@ void RunningLiveTest::hindiOnBothLayouts()
     showLayout(0);
 }
 
-// The settings are read before main, so the emulator's terminal is reached through the
-// link that the test's environment names as the interface unit's line.
-int main(int argc, char *argv[])
-{
-    if (!dduTestEnvironmentReady())
-        return 2;
-    MvbcEmulator emulator;
-    if (!emulator.start())
-        return 2;
-    const QByteArray link = qgetenv("DDU_SIU_DEVICE");
-    ::unlink(link.constData());
-    if (::symlink(emulator.slavePath().toLocal8Bit().constData(), link.constData()) != 0)
-        return 2;
-    QApplication app(argc, argv);
-    RunningLiveTest test(emulator);
-    return QTest::qExec(&test, argc, argv);
-}
+DDU_EMULATOR_TEST_MAIN(RunningLiveTest)
 
 #include "tst_running_live.moc"

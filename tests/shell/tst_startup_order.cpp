@@ -6,11 +6,9 @@
 #include "mvbc_emulator.h"
 #include "shell_globals.h"
 
-#include "ddu_test_main.h"
+#include "emulator_test_main.h"
 
 #include <QTimer>
-
-#include <unistd.h>
 
 namespace {
 
@@ -94,22 +92,6 @@ void StartupOrderTest::bringsTheControllerUpAfterTheFormAndThreads()
     QVERIFY(m_emulator.counters().writes > 0);
 }
 
-// The settings are read before main, so the emulator's terminal is reached through the
-// link that the test's environment names as the interface unit's line.
-int main(int argc, char *argv[])
-{
-    if (!dduTestEnvironmentReady())
-        return 2;
-    MvbcEmulator emulator;
-    if (!emulator.start())
-        return 2;
-    const QByteArray link = qgetenv("DDU_SIU_DEVICE");
-    ::unlink(link.constData());
-    if (::symlink(emulator.slavePath().toLocal8Bit().constData(), link.constData()) != 0)
-        return 2;
-    QApplication app(argc, argv);
-    StartupOrderTest test(emulator);
-    return QTest::qExec(&test, argc, argv);
-}
+DDU_EMULATOR_TEST_MAIN(StartupOrderTest)
 
 #include "tst_startup_order.moc"
