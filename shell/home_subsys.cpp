@@ -4,8 +4,12 @@
 #include "home_style.h"
 #include "mainwindow_globals.h"
 #include "mvbvar_ext.h"
+#include "store_lock.h"
 
 #include <QHeaderView>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -38,6 +42,18 @@ void hideScrollBars(QTableWidget *table)
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+using SubSystemStates = std::array<int, kSubSystems>;
+
+// The bus thread derives the states while a grid is rebuilt outside the tick (layout
+// toggle, home key): copy one cycle's states under the store lock.
+SubSystemStates copyStates(const int *states)
+{
+    SubSystemStates copy{};
+    StoreLock lock;
+    std::copy_n(states, kSubSystems, copy.begin());
+    return copy;
+}
+
 } // namespace
 
 // GUI thread. The classic grid: 4 x 5 cells of the own locomotive, rebuilt in full.
@@ -68,12 +84,13 @@ void MainWindow::home_subsys()
     table->setSelectionMode(QAbstractItemView::NoSelection);
     hideScrollBars(table);
 
+    const SubSystemStates states = copyStates(MVB_DDU_LOCO_SUB_System);
     for (int n = 1; n <= kSubSystems; ++n) {
         const QString text = n == kSubSystems ? QStringLiteral("ALL")
                                               : QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
         QTableWidgetItem *item = subsystemItem(text, 17, "#000000");
         table->setItem((n - 1) / 5, (n - 1) % 5, item);
-        const int state = MVB_DDU_LOCO_SUB_System[n - 1];
+        const int state = states[n - 1];
         // A switched-off sub-system reads grey on black.
         if (state == 1)
             item->setForeground(QBrush(QColor(QStringLiteral("#595959"))));
@@ -95,14 +112,15 @@ void MainWindow::ddu_home_subsys()
     table->setRowHeight(1, 51);
     hideScrollBars(table);
 
-    const int *states = loco_subsys == 1   ? MVB_DDU_LOCO_SUB_System
+    const int *source = loco_subsys == 1   ? MVB_DDU_LOCO_SUB_System
                         : loco_subsys == 2 ? MVB_DDU_LOCO2_SUB_System
                                            : nullptr;
+    const SubSystemStates states = source ? copyStates(source) : SubSystemStates{};
     for (int n = 1; n <= kSubSystems; ++n) {
         const QString text = QStringLiteral("SS%1").arg(n, 2, 10, QLatin1Char('0'));
         QTableWidgetItem *item = subsystemItem(text, 16, "#a3a3a3");
         table->setItem((n - 1) / 10, (n - 1) % 10, item);
-        if (states)
+        if (source)
             setBackground(item, kDduBackgrounds, states[n - 1]);
     }
 }
