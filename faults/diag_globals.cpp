@@ -1,4 +1,5 @@
 #include "diag_globals.h"
+#include "table_cells.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -10,17 +11,7 @@ const char *const kDdsDetailsFile = "file/master/zel_DDSMessages_details.xml";
 
 void applyDiagnosisListLook(QTableWidget *table)
 {
-    table->setFocusPolicy(Qt::NoFocus);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    policy.setHorizontalStretch(0);
-    policy.setVerticalStretch(0);
-    policy.setHeightForWidth(table->sizePolicy().hasHeightForWidth());
-    table->setSizePolicy(policy);
-    table->setLayoutDirection(Qt::LeftToRight);
-    table->setAutoFillBackground(false);
-    table->setMidLineWidth(0);
-    table->setWordWrap(true);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
+    applyPlainTableLook(table);
     table->verticalHeader()->setVisible(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

@@ -5,6 +5,7 @@
 #include "mainwindow_globals.h"
 #include "mvbvar_ext.h"
 #include "store_lock.h"
+#include "table_cells.h"
 
 #include <QHeaderView>
 
@@ -68,20 +69,10 @@ void MainWindow::home_subsys()
     table->horizontalHeader()->setStretchLastSection(true);
     for (int row = 0; row < 4; ++row)
         table->setRowHeight(row, 45);
-    table->setFocusPolicy(Qt::NoFocus);
+    applyPlainTableLook(table);
     home::setSheet(table, QStringLiteral("background-color: rgb(0,0,0);border: rgb(86,86,86);gridline-color: rgb(86,86,86);"));
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    policy.setHorizontalStretch(0);
-    policy.setVerticalStretch(0);
-    policy.setHeightForWidth(table->sizePolicy().hasHeightForWidth());
-    table->setSizePolicy(policy);
-    table->setLayoutDirection(Qt::LeftToRight);
-    table->setAutoFillBackground(false);
-    table->setMidLineWidth(0);
-    table->setWordWrap(true);
     table->horizontalHeader()->setVisible(false);
     table->verticalHeader()->setVisible(false);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
     hideScrollBars(table);
 
     const SubSystemStates states = copyStates(MVB_DDU_LOCO_SUB_System);

@@ -106,10 +106,9 @@ void MainWindow::XML_Insert_Data(int row, int col, int data_pos, int table_type,
     writeTableCell(tables, row, col, data_pos, table_type, data_value);
 }
 
-void setUpStatusTable(QTableWidget *table)
+void applyPlainTableLook(QTableWidget *table)
 {
     table->setFocusPolicy(Qt::NoFocus);
-    table->setStyleSheet(QStringLiteral("border: 2px solid rgb(50,50,50);gridline-color: rgb(50, 50, 50);"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     policy.setHorizontalStretch(0);
     policy.setVerticalStretch(0);
@@ -119,9 +118,15 @@ void setUpStatusTable(QTableWidget *table)
     table->setAutoFillBackground(false);
     table->setMidLineWidth(0);
     table->setWordWrap(true);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+}
+
+void setUpStatusTable(QTableWidget *table)
+{
+    applyPlainTableLook(table);
+    table->setStyleSheet(QStringLiteral("border: 2px solid rgb(50,50,50);gridline-color: rgb(50, 50, 50);"));
     table->horizontalHeader()->setVisible(false);
     table->verticalHeader()->setVisible(false);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

@@ -38,6 +38,8 @@ bool putCell(QTableWidget *table, int row, int col, QTableWidgetItem *item);
 // The look of the small status tables (process information, DDU pages): no focus, grey
 // grid, no headers, no selection, no scroll bars. The size policy becomes expanding with
 // no stretch, keeping the table's height-for-width flag.
+// No focus, no selection, expanding, word-wrapped: the look every display table shares.
+void applyPlainTableLook(QTableWidget *table);
 void setUpStatusTable(QTableWidget *table);
 
 #endif // TABLE_CELLS_H
