@@ -1,6 +1,7 @@
 #ifndef FAULT_GLOBALS_H
 #define FAULT_GLOBALS_H
 
+#include <QByteArray>
 #include <QString>
 
 // State of the fault and information messages and of the message browser. GUI thread only.
@@ -25,5 +26,9 @@ extern bool updown_check;
 
 // The fault log of the current run, below the data root.
 QString faultLogPath();
+// The log as the message browser lists it: the file while it took every message of this
+// run, else this run's messages as the program kept them (the file may hold an earlier
+// run's messages when the partition is full or read-only).
+QByteArray runFaultLogContent();
 
 #endif // FAULT_GLOBALS_H

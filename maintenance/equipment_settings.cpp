@@ -1,11 +1,11 @@
 #include "equipment_settings.h"
 
+#include "atomic_file.h"
 #include "settings.h"
 
 #include <QDebug>
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 #include <atomic>
@@ -66,7 +66,7 @@ bool readEquipmentSettings(const QString &path)
     return true;
 }
 
-bool saveEquipmentSettings(const QString &path)
+bool saveEquipmentSettings(const QString &path, QString *error)
 {
     Selected_VCU_Type = 3;
     Selected_SR_Type = 3;
@@ -74,12 +74,8 @@ bool saveEquipmentSettings(const QString &path)
     Selected_MVB_Type = 0;
     Selected_DDU_Type = 3;
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qDebug().noquote() << "unable to write xml file" << path << ":" << file.errorString();
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(4);
     xml.writeStartDocument();
@@ -93,8 +89,11 @@ bool saveEquipmentSettings(const QString &path)
         xml.writeTextElement(QLatin1String(tag), QString::number(value));
     xml.writeEndElement();
     xml.writeEndElement();
-    if (xml.hasError() || !file.commit()) {
-        qDebug().noquote() << "unable to write xml file" << path << ":" << file.errorString();
+    QString why;
+    if (!writeFileAtomically(path, bytes, &why)) {
+        qDebug().noquote() << "unable to write xml file" << path << ":" << why;
+        if (error)
+            *error = why;
         return false;
     }
     return true;

@@ -24,7 +24,9 @@ bool readEquipmentSettings(const QString &path);
 
 // Pins VCU, SR, BUR and DDU to 3 and MVB to 0 (so only the cab is a choice carried to
 // the next start) and writes the six values to `path`, replacing the file as a whole:
-// a power cut leaves the old file or the new one. Returns whether the file was written.
-bool saveEquipmentSettings(const QString &path);
+// a power cut, a full or a read-only partition leaves the old file whole. Returns whether
+// the file was written; on failure `error` (when given) says why and the debug log has one
+// line.
+bool saveEquipmentSettings(const QString &path, QString *error = nullptr);
 
 #endif // EQUIPMENT_SETTINGS_H

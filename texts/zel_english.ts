@@ -1551,6 +1551,10 @@ UPDATE</translation>
         <source>DDU LifeSign</source>
         <translation>DDU LifeSign</translation>
     </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Settings not saved</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>
