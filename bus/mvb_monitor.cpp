@@ -5,10 +5,10 @@
 #include "mvbapl.h"
 #include "settings.h"
 #include "store_lock.h"
+#include "xml_guard.h"
 
 #include <QDebug>
-#include <QDomDocument>
-#include <QFile>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstring>
@@ -31,12 +31,63 @@ namespace {
 constexpr int kMaxFCode = 4;
 constexpr int kMaxByteOffset = 2 * kPortWords - 1;
 constexpr int kMaxBitOffset = 15;
+constexpr int kMaxLogicalPort = 4095;
 const QString kStale = QStringLiteral("????");
 
-// Base-10 value of an element's text; text that is no number gives 0.
-int elementValue(const QDomElement &e)
+// Why a Port_Details row of the file is not taken into the table.
+enum RowProblem { RowTaken, RowIncomplete, RowNotANumber, RowOutOfRange, RowBeyondTable, kRowProblems };
+
+// One Port_Details element the reader stands on, up to its end.
+RowProblem readPortRow(QXmlStreamReader &xml, Telegram_Details_struct *row)
 {
-    return e.text().toInt(nullptr, 10);
+    const QLatin1String names[3] = {QLatin1String("Port_No"), QLatin1String("Port_Type"), QLatin1String("Fun_Code")};
+    QString texts[3];
+    bool seen[3] = {};
+    while (xml.readNextStartElement()) {
+        int field = 0;
+        while (field < 3 && xml.name() != names[field])
+            ++field;
+        const QString text = XmlGuard::elementText(xml);
+        if (field < 3 && !seen[field]) {
+            texts[field] = text;
+            seen[field] = true;
+        }
+    }
+    if (!seen[0] || !seen[1] || !seen[2])
+        return RowIncomplete;
+    int values[3];
+    for (int field = 0; field < 3; ++field) {
+        bool ok = false;
+        values[field] = texts[field].trimmed().toInt(&ok, 10);
+        if (!ok)
+            return RowNotANumber;
+    }
+    *row = {values[0], values[1], values[2], 0, 0};
+    // Port 0 and ports past 4095 do not exist on the bus; other types and F-codes are no
+    // ports the display can read.
+    const bool inRange = row->telegram >= 1 && row->telegram <= kMaxLogicalPort
+                         && (row->port_type == 0 || row->port_type == 1)
+                         && row->fun_code >= 0 && row->fun_code <= kMaxFCode;
+    return inRange ? RowTaken : RowOutOfRange;
+}
+
+// The one debug line of a table read with errors.
+void reportDroppedRows(const QString &path, const int (&count)[kRowProblems], const QXmlStreamReader &xml)
+{
+    static const char *const kWhy[kRowProblems] = {nullptr, "without Port_No, Port_Type or Fun_Code",
+                                                    "with a value that is no number", "with a value out of range",
+                                                    "beyond the 200 the table holds"};
+    QStringList parts;
+    int dropped = 0;
+    for (int p = RowIncomplete; p < kRowProblems; ++p) {
+        if (count[p] > 0)
+            parts << QStringLiteral("%1 %2").arg(count[p]).arg(QLatin1String(kWhy[p]));
+        dropped += count[p];
+    }
+    if (xml.hasError())
+        parts << QStringLiteral("the rows after line %1 (%2)").arg(xml.lineNumber()).arg(xml.errorString());
+    if (!parts.isEmpty())
+        qDebug().noquote() << QStringLiteral("%1: %2 rows dropped: %3").arg(path).arg(dropped).arg(parts.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -50,29 +101,42 @@ int readPortTable(const QString &path)
 {
     // The program never writes the table, so it is opened read-only: a missing file or a
     // read-only data partition simply gives no ports.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QByteArray content;
+    QString why;
+    switch (XmlGuard::readFile(path, XmlGuard::kSettingsFileBytes, &content, &why)) {
+    case XmlGuard::Status::CannotOpen:
         qDebug().noquote() << "unable to open xml file";
         return 0;
+    case XmlGuard::Status::Rejected:
+        XmlGuard::reportUnreadable(path, why);
+        return 0;
+    case XmlGuard::Status::Read:
+        break;
     }
-    QDomDocument document;
-    document.setContent(&file);
-    const QDomElement root = document.documentElement();
 
-    // An entry counts only when it names its port, type and F-code: a half entry would
-    // make the bus thread configure logical port 0.
+    // The rows complete and valid before any damage are taken: a half row would make the
+    // bus thread configure logical port 0, a wrong one read a port that does not exist.
     std::vector<Telegram_Details_struct> rows;
-    for (QDomElement port = root.firstChildElement(QStringLiteral("Port_Details"));
-         !port.isNull() && rows.size() < kPortTableRows;
-         port = port.nextSiblingElement(QStringLiteral("Port_Details"))) {
-        const QDomElement number = port.firstChildElement(QStringLiteral("Port_No"));
-        const QDomElement type = port.firstChildElement(QStringLiteral("Port_Type"));
-        const QDomElement fCode = port.firstChildElement(QStringLiteral("Fun_Code"));
-        if (number.isNull() || type.isNull() || fCode.isNull())
-            continue;
-        rows.push_back({elementValue(number), elementValue(type),
-                        std::clamp(elementValue(fCode), 0, kMaxFCode), 0, 0});
+    int count[kRowProblems] = {};
+    QXmlStreamReader xml(content);
+    if (xml.readNextStartElement()) {
+        while (xml.readNextStartElement()) {
+            if (xml.name() != QLatin1String("Port_Details")) {
+                xml.skipCurrentElement();
+                continue;
+            }
+            Telegram_Details_struct row{};
+            RowProblem problem = readPortRow(xml, &row);
+            if (xml.hasError())
+                break;
+            if (problem == RowTaken && rows.size() >= kPortTableRows)
+                problem = RowBeyondTable;
+            if (problem == RowTaken)
+                rows.push_back(row);
+            ++count[problem];
+        }
     }
+    reportDroppedRows(path, count, xml);
 
     StoreLock lock;
     std::fill(std::begin(Telegram_Details), std::end(Telegram_Details), Telegram_Details_struct{});

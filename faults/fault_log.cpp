@@ -4,11 +4,11 @@
 #include "fault.h"
 #include "fault_globals.h"
 #include "mainwindow_globals.h"
+#include "xml_guard.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -91,17 +91,13 @@ QDomElement messageElement(QDomDocument &doc)
 }
 
 // Appends the message to the log file as it stands: read, parse, append, write back.
-void appendToFile(const QString &path)
+// False when the file cannot be read, so the caller must write the run's log instead.
+bool appendToFile(const QString &path)
 {
-    QFile in(path);
-    if (in.exists() && !in.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug().noquote() << "unable to open xml file";
-        runLog().fileInStep = false;
-        return;
-    }
-    const QByteArray content = in.isOpen() ? in.readAll() : QByteArray();
-    in.close();
-
+    bool readable = false;
+    const QByteArray content = readFaultLogFile(path, &readable);
+    if (!readable)
+        return false;
     QDomDocument doc(QStringLiteral("MessagesVCU_temp"));
     QDomElement root;
     if (doc.setContent(content))
@@ -110,10 +106,11 @@ void appendToFile(const QString &path)
         // A missing or damaged log takes no entry, but is made sound again so that the
         // later messages of the run are logged.
         writeLog(path, logBytes(emptyLog()));
-        return;
+        return true;
     }
     root.appendChild(messageElement(doc));
     writeLog(path, logBytes(doc));
+    return true;
 }
 
 } // namespace
@@ -136,12 +133,30 @@ void MainWindow::write_fault_xml()
 {
     RunLog &log = runLog();
     log.root.appendChild(messageElement(log.messages));
-    if (log.fileInStep) {
-        appendToFile(faultLogPath());
+    if (log.fileInStep && appendToFile(faultLogPath()))
         return;
+    log.fileInStep = writeLog(faultLogPath(), logBytes(log.messages));
+}
+
+QByteArray readFaultLogFile(const QString &path, bool *readable)
+{
+    *readable = true;
+    if (!QFileInfo::exists(path))
+        return QByteArray();
+    QByteArray content;
+    QString why;
+    switch (XmlGuard::readFile(path, kMaxFaultLogBytes, &content, &why)) {
+    case XmlGuard::Status::Read:
+        return content;
+    case XmlGuard::Status::CannotOpen:
+        qDebug().noquote() << "unable to open xml file";
+        break;
+    case XmlGuard::Status::Rejected:
+        XmlGuard::reportUnreadable(path, why);
+        break;
     }
-    if (writeLog(faultLogPath(), logBytes(log.messages)))
-        log.fileInStep = true;
+    *readable = false;
+    return QByteArray();
 }
 
 QByteArray runFaultLogContent()
@@ -149,12 +164,7 @@ QByteArray runFaultLogContent()
     const RunLog &log = runLog();
     if (!log.fileInStep)
         return logBytes(log.messages);
-    QFile file(faultLogPath());
-    if (!file.exists())
-        return QByteArray();
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug().noquote() << "unable to open xml file";
-        return logBytes(log.messages);
-    }
-    return file.readAll();
+    bool readable = false;
+    const QByteArray content = readFaultLogFile(faultLogPath(), &readable);
+    return readable ? content : logBytes(log.messages);
 }

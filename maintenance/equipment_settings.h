@@ -17,8 +17,9 @@ QString equipmentSettingsPath();
 
 // Reads the settings from the `Loco_Details` elements directly under the root element,
 // whatever the root is named; a later element overrides an earlier one and a text that
-// is not a decimal integer reads 0. The file is opened read-only and never created: a
-// missing file or one that does not parse gives one debug line and changes nothing.
+// is not a decimal integer reads 0, a value outside its enum 0 (with one debug line). The
+// file is opened read-only and never created: a missing file, one over 1 MB or nested
+// too deep, or one that does not parse gives one debug line and changes nothing.
 // Returns whether the file was read.
 bool readEquipmentSettings(const QString &path);
 
