@@ -3,6 +3,7 @@
 #include "bus_shared.h"
 #include "lmvf_ext.h"
 #include "mvbapl.h"
+#include "mvbc.h"
 #include "settings.h"
 #include "store_lock.h"
 #include "xml_guard.h"
@@ -215,27 +216,39 @@ void readShownPort(const MonitorRequest::Row &row, MonitorReadings &readings, UN
     readings.bufferFilled = true;
 }
 
+// What a cycle does for row i of the port table.
+enum class RowStep { Nothing, OwnTelegram, ReadPort };
+
+RowStep rowStep(const MonitorRequest &request, int i)
+{
+    const MonitorRequest::Row &row = request.row[i];
+    if (row.port_type == 0)
+        return RowStep::ReadPort;
+    // A cab display port only while the telegram page shows it.
+    if (row.port_type != 1 || i != request.shownRow || request.cab == 0)
+        return RowStep::Nothing;
+    if (row.telegram == ownTelegramPort(request.cab))
+        return RowStep::OwnTelegram;
+    return row.telegram == otherTelegramPort(request.cab) ? RowStep::ReadPort : RowStep::Nothing;
+}
+
 void readPortRow(const MonitorRequest &request, int i, MonitorReadings &readings, UNSIGNED16 *processBuffer)
 {
     const MonitorRequest::Row &row = request.row[i];
-    const bool shown = i == request.shownRow;
-    if (row.port_type == 1) {
-        if (!shown)
-            return;
-        if (row.telegram == ownTelegramPort(request.cab) && request.cab != 0) {
-            readings.ownTelegram = true;
-            readings.age[i] = 0;
-            readings.aged[i] = true;
-            return;
-        }
-        if (row.telegram != otherTelegramPort(request.cab) || request.cab == 0)
-            return;
-    } else if (row.port_type != 0) {
+    switch (rowStep(request, i)) {
+    case RowStep::Nothing:
         return;
+    case RowStep::OwnTelegram:
+        readings.ownTelegram = true;
+        readings.age[i] = 0;
+        readings.aged[i] = true;
+        return;
+    case RowStep::ReadPort:
+        break;
     }
     getFreshnessCount(static_cast<UNSIGNED16>(row.telegram), static_cast<UNSIGNED16>(row.fun_code), &readings.age[i]);
     readings.aged[i] = true;
-    if (shown)
+    if (i == request.shownRow)
         readShownPort(row, readings, processBuffer);
 }
 
@@ -245,16 +258,32 @@ void readMonitor(const MonitorRequest &request, MonitorReadings &readings, UNSIG
 {
     readings.bufferFilled = false;
     readings.ownTelegram = false;
-    for (int i = 0; i < request.rows; ++i) {
+    for (int i = 0; i < request.rows; ++i)
         readings.aged[i] = false;
+    // Reads stop at the first exchange without an answer in time; the caller then
+    // counts the whole cycle stale.
+    for (int i = 0; i < request.rows && !siu_LinkFault; ++i)
         readPortRow(request, i, readings, processBuffer);
-    }
-    for (int i = 0; i < request.signalCount; ++i) {
+    for (int i = 0; i < request.signalCount && !siu_LinkFault; ++i) {
         const DDU_Micview_Details_struct &s = request.signalOf[i];
         readProcessData(static_cast<UNSIGNED16>(s.telegram), static_cast<UNSIGNED16>(s.fun_code), processBuffer,
                         &readings.signalAge[i]);
         const bool inPort = s.byte_offset >= 0 && s.byte_offset <= kMaxByteOffset;
         readings.signalWord[i] = inPort ? processBuffer[s.byte_offset / 2] : 0;
+    }
+}
+
+void markMonitorStale(const MonitorRequest &request, MonitorReadings &readings)
+{
+    readings.bufferFilled = false;
+    readings.ownTelegram = false;
+    for (int i = 0; i < request.rows; ++i) {
+        readings.aged[i] = rowStep(request, i) == RowStep::ReadPort;
+        readings.age[i] = 0xFFFF;
+    }
+    for (int i = 0; i < request.signalCount; ++i) {
+        readings.signalWord[i] = 0;
+        readings.signalAge[i] = 0xFFFF;
     }
 }
 

@@ -104,7 +104,11 @@ struct MonitorReadings {
 void takeMonitorRequest(MonitorRequest &request);
 // Without the store lock: serial reads. `processBuffer` is the bus thread's buffer that
 // every monitor read shares (words beyond a port's own keep earlier reads' contents).
+// Stops at the first exchange without an answer in time (siu_LinkFault).
 void readMonitor(const MonitorRequest &request, MonitorReadings &readings, UNSIGNED16 *processBuffer);
+// Readings of a cycle in which no port answered: every port read is 65535 ms old, every
+// live-set signal stale, no port's words are shown.
+void markMonitorStale(const MonitorRequest &request, MonitorReadings &readings);
 // Under the store lock, after the port cycle's decode (uses Data_3015/Data_3201).
 void publishMonitor(const MonitorRequest &request, const MonitorReadings &readings);
 

@@ -4,6 +4,7 @@
 
 int MVB_SW_Enable = 1;
 std::atomic<int> MVB_HW_Enable{-1};
+std::atomic<bool> MVB_Line_Lost{false};
 bool MVB_enum_EMD = true;
 
 int mvb_bringUp()
@@ -17,4 +18,23 @@ int mvb_bringUp()
         return -1;
     mvb_setDeviceAddress(0);
     return mvb_activate();
+}
+
+void mvb_startUp()
+{
+    MVB_HW_Enable = mvb_bringUp();
+    // Stored last: from here on the bus thread owns the line.
+    if (MVB_HW_Enable != 0 && si_fileHandler == -1)
+        MVB_Line_Lost = true;
+}
+
+int mvb_reopen(bool printLines)
+{
+    siu_closePort();
+    mvb_PrintLines = printLines;
+    const int result = mvb_bringUp();
+    mvb_PrintLines = true;
+    if (result != 0)
+        siu_closePort();
+    return result;
 }

@@ -37,8 +37,10 @@ void MainWindow::form_load()
     delete_fault_file();
     connectFaultBrowser();
 
-    // It waits for the controller, which the constructor brings up later.
+    // It waits for the controller, which the constructor brings up later. Until a port
+    // is read every value shows its stale marker.
     mvbThread = new Mvb_Thread(this);
+    mvbThread->publishStale();
     mvbThread->start();
 
     timer1 = new QTimer(this);
