@@ -2,6 +2,8 @@
 
 #include "mvbc.h"
 
+#include <mutex>
+
 int MVB_SW_Enable = 1;
 std::atomic<int> MVB_HW_Enable{-1};
 std::atomic<bool> MVB_Line_Lost{false};
@@ -20,8 +22,22 @@ int mvb_bringUp()
     return mvb_activate();
 }
 
+namespace {
+
+// The start-up and the reopening of a lost line each run the whole set-up on the line's
+// driver state; a second window built in the same process (tests do) must not run its
+// start-up while the first window's bus thread reopens the line.
+std::mutex &setUpMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+} // namespace
+
 void mvb_startUp()
 {
+    std::lock_guard<std::mutex> lock(setUpMutex());
     MVB_HW_Enable = mvb_bringUp();
     // Stored last: from here on the bus thread owns the line.
     if (MVB_HW_Enable != 0 && si_fileHandler == -1)
@@ -30,6 +46,7 @@ void mvb_startUp()
 
 int mvb_reopen(bool printLines)
 {
+    std::lock_guard<std::mutex> lock(setUpMutex());
     siu_closePort();
     mvb_PrintLines = printLines;
     const int result = mvb_bringUp();

@@ -49,7 +49,8 @@ void Mvb_Thread::run()
     while (!isInterruptionRequested()) {
         countLife();
         const bool demonstration = MVB_DDU_Internal_Simulation;
-        const bool controllerActive = MVB_SW_Enable == 1 && MVB_HW_Enable == 0;
+        // A lost line is reopened first, whatever else says the controller is active.
+        const bool controllerActive = MVB_SW_Enable == 1 && MVB_HW_Enable == 0 && !MVB_Line_Lost;
         if (!demonstration && m_demonstration.leave() && !controllerActive)
             publishStale();
         if (controllerActive && !demonstration) {
