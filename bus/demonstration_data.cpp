@@ -172,11 +172,12 @@ void DemonstrationData::step()
     DDU_Simulation_Step = (DDU_Simulation_Step + 1) % kSets;
 }
 
-void DemonstrationData::leave()
+bool DemonstrationData::leave()
 {
     if (!m_active)
-        return;
+        return false;
     StoreLock lock;
     std::copy(std::begin(m_savedSubSystem), std::end(m_savedSubSystem), MVB_DDU_LOCO_SUB_System);
     m_active = false;
+    return true;
 }

@@ -12,8 +12,8 @@ public:
     void step();
     // Ends a demonstration period: gives the sub-system states back what they held when
     // it began, so that fake faults never reach the live grid. Takes the store lock;
-    // does nothing outside a demonstration period.
-    void leave();
+    // does nothing outside a demonstration period. Returns whether one ended.
+    bool leave();
     int nextSet() const { return DDU_Simulation_Step; }
 
 private:

@@ -4,12 +4,15 @@
 #include "ddu_raw_data.h"
 #include "lmvf_var.h"
 #include "mvbapl.h"
+#include "mvbc.h"
 #include "mvbvar_ext.h"
 #include "store_lock.h"
 
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 DDU_RAW_DATA_struct DDU_RAW_DATA[4];
 
@@ -243,6 +246,19 @@ void readPort(lmvf::PortCycle &cycle, int r)
     readProcessData(kPortReads[r].port, kPortReads[r].fCode, cycle.words[r], &cycle.age[r]);
 }
 
+// The display telegram of the configured cab, if any. Only this thread writes the
+// telegram arrays, so it may read them unlocked.
+void sendTelegram(lmvf::PortCycle &cycle)
+{
+    UNSIGNED16 port = 0;
+    if (const UNSIGNED16 *current = telegramOfCab(Selected_CAB_Type, &port)) {
+        std::memcpy(cycle.telegram, current, sizeof cycle.telegram);
+        updateTelegram(cycle.telegram);
+        writeProcessData(port, 2, cycle.telegram);
+        cycle.telegramPort = port;
+    }
+}
+
 } // namespace
 
 void lmvf::readwritemvb()
@@ -256,24 +272,34 @@ void lmvf::readwritemvb()
 void lmvf::readPorts(PortCycle &cycle)
 {
     cycle.complete = false;
+    cycle.linkFault = false;
     cycle.telegramPort = 0;
     Selected_VCU_Type = 3;
+    siu_LinkFault = 0;
     for (int r = 0; r < kReads; ++r) {
         if (stopRequested())
             return;
-        if (r == kSignalReads) {
-            // Only this thread writes the telegram arrays, so it may read them unlocked.
-            UNSIGNED16 port = 0;
-            if (const UNSIGNED16 *current = telegramOfCab(Selected_CAB_Type, &port)) {
-                std::memcpy(cycle.telegram, current, sizeof cycle.telegram);
-                updateTelegram(cycle.telegram);
-                writeProcessData(port, 2, cycle.telegram);
-                cycle.telegramPort = port;
-            }
+        if (r == kSignalReads)
+            sendTelegram(cycle);
+        if (!siu_LinkFault)
+            readPort(cycle, r);
+        if (siu_LinkFault) {
+            // The telegram stays what was sent: its pulses were counted.
+            const UNSIGNED16 telegramPort = cycle.telegramPort;
+            markStale(cycle);
+            cycle.telegramPort = telegramPort;
+            cycle.linkFault = true;
+            break;
         }
-        readPort(cycle, r);
     }
     cycle.complete = true;
+}
+
+void lmvf::markStale(PortCycle &cycle)
+{
+    std::memset(cycle.words, 0, sizeof cycle.words);
+    std::fill(std::begin(cycle.age), std::end(cycle.age), UNSIGNED16(0xFFFF));
+    cycle.telegramPort = 0;
 }
 
 void lmvf::decode(const PortCycle &cycle)

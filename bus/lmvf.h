@@ -17,6 +17,7 @@ public:
         UNSIGNED16 words[kReads][kWords];
         UNSIGNED16 age[kReads];
         bool complete = false;          // false when the thread was stopped mid-way
+        bool linkFault = false;         // ended by an exchange without an answer in time
         UNSIGNED16 telegramPort = 0;    // 3015 or 3201 when a telegram was sent
         UNSIGNED16 telegram[kWords];
     };
@@ -27,8 +28,14 @@ public:
     // lock.
     void readwritemvb();
     // Serial part, run without the store lock: reads every port in its fixed order and
-    // sends the display telegram between read 42 and read 43.
+    // sends the display telegram between read 42 and read 43. The first exchange that
+    // gets no whole answer in time (silence, a short or late answer, a lost line) ends
+    // the call: the reads after it are not tried, and the cycle is complete with every
+    // port stale. A NAK or a port's error bits make that one port stale only.
     void readPorts(PortCycle &cycle);
+    // Makes `cycle` one in which no port delivered anything: every age 65535, every word
+    // 0, no telegram sent.
+    static void markStale(PortCycle &cycle);
     // Decoding part, run under the store lock.
     void decode(const PortCycle &cycle);
 };

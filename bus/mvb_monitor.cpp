@@ -3,12 +3,13 @@
 #include "bus_shared.h"
 #include "lmvf_ext.h"
 #include "mvbapl.h"
+#include "mvbc.h"
 #include "settings.h"
 #include "store_lock.h"
+#include "xml_guard.h"
 
 #include <QDebug>
-#include <QDomDocument>
-#include <QFile>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstring>
@@ -31,12 +32,63 @@ namespace {
 constexpr int kMaxFCode = 4;
 constexpr int kMaxByteOffset = 2 * kPortWords - 1;
 constexpr int kMaxBitOffset = 15;
+constexpr int kMaxLogicalPort = 4095;
 const QString kStale = QStringLiteral("????");
 
-// Base-10 value of an element's text; text that is no number gives 0.
-int elementValue(const QDomElement &e)
+// Why a Port_Details row of the file is not taken into the table.
+enum RowProblem { RowTaken, RowIncomplete, RowNotANumber, RowOutOfRange, RowBeyondTable, kRowProblems };
+
+// One Port_Details element the reader stands on, up to its end.
+RowProblem readPortRow(QXmlStreamReader &xml, Telegram_Details_struct *row)
 {
-    return e.text().toInt(nullptr, 10);
+    const QLatin1String names[3] = {QLatin1String("Port_No"), QLatin1String("Port_Type"), QLatin1String("Fun_Code")};
+    QString texts[3];
+    bool seen[3] = {};
+    while (xml.readNextStartElement()) {
+        int field = 0;
+        while (field < 3 && xml.name() != names[field])
+            ++field;
+        const QString text = XmlGuard::elementText(xml);
+        if (field < 3 && !seen[field]) {
+            texts[field] = text;
+            seen[field] = true;
+        }
+    }
+    if (!seen[0] || !seen[1] || !seen[2])
+        return RowIncomplete;
+    int values[3];
+    for (int field = 0; field < 3; ++field) {
+        bool ok = false;
+        values[field] = texts[field].trimmed().toInt(&ok, 10);
+        if (!ok)
+            return RowNotANumber;
+    }
+    *row = {values[0], values[1], values[2], 0, 0};
+    // Port 0 and ports past 4095 do not exist on the bus; other types and F-codes are no
+    // ports the display can read.
+    const bool inRange = row->telegram >= 1 && row->telegram <= kMaxLogicalPort
+                         && (row->port_type == 0 || row->port_type == 1)
+                         && row->fun_code >= 0 && row->fun_code <= kMaxFCode;
+    return inRange ? RowTaken : RowOutOfRange;
+}
+
+// The one debug line of a table read with errors.
+void reportDroppedRows(const QString &path, const int (&count)[kRowProblems], const QXmlStreamReader &xml)
+{
+    static const char *const kWhy[kRowProblems] = {nullptr, "without Port_No, Port_Type or Fun_Code",
+                                                    "with a value that is no number", "with a value out of range",
+                                                    "beyond the 200 the table holds"};
+    QStringList parts;
+    int dropped = 0;
+    for (int p = RowIncomplete; p < kRowProblems; ++p) {
+        if (count[p] > 0)
+            parts << QStringLiteral("%1 %2").arg(count[p]).arg(QLatin1String(kWhy[p]));
+        dropped += count[p];
+    }
+    if (xml.hasError())
+        parts << QStringLiteral("the rows after line %1 (%2)").arg(xml.lineNumber()).arg(xml.errorString());
+    if (!parts.isEmpty())
+        qDebug().noquote() << QStringLiteral("%1: %2 rows dropped: %3").arg(path).arg(dropped).arg(parts.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -50,29 +102,42 @@ int readPortTable(const QString &path)
 {
     // The program never writes the table, so it is opened read-only: a missing file or a
     // read-only data partition simply gives no ports.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QByteArray content;
+    QString why;
+    switch (XmlGuard::readFile(path, XmlGuard::kSettingsFileBytes, &content, &why)) {
+    case XmlGuard::Status::CannotOpen:
         qDebug().noquote() << "unable to open xml file";
         return 0;
+    case XmlGuard::Status::Rejected:
+        XmlGuard::reportUnreadable(path, why);
+        return 0;
+    case XmlGuard::Status::Read:
+        break;
     }
-    QDomDocument document;
-    document.setContent(&file);
-    const QDomElement root = document.documentElement();
 
-    // An entry counts only when it names its port, type and F-code: a half entry would
-    // make the bus thread configure logical port 0.
+    // The rows complete and valid before any damage are taken: a half row would make the
+    // bus thread configure logical port 0, a wrong one read a port that does not exist.
     std::vector<Telegram_Details_struct> rows;
-    for (QDomElement port = root.firstChildElement(QStringLiteral("Port_Details"));
-         !port.isNull() && rows.size() < kPortTableRows;
-         port = port.nextSiblingElement(QStringLiteral("Port_Details"))) {
-        const QDomElement number = port.firstChildElement(QStringLiteral("Port_No"));
-        const QDomElement type = port.firstChildElement(QStringLiteral("Port_Type"));
-        const QDomElement fCode = port.firstChildElement(QStringLiteral("Fun_Code"));
-        if (number.isNull() || type.isNull() || fCode.isNull())
-            continue;
-        rows.push_back({elementValue(number), elementValue(type),
-                        std::clamp(elementValue(fCode), 0, kMaxFCode), 0, 0});
+    int count[kRowProblems] = {};
+    QXmlStreamReader xml(content);
+    if (xml.readNextStartElement()) {
+        while (xml.readNextStartElement()) {
+            if (xml.name() != QLatin1String("Port_Details")) {
+                xml.skipCurrentElement();
+                continue;
+            }
+            Telegram_Details_struct row{};
+            RowProblem problem = readPortRow(xml, &row);
+            if (xml.hasError())
+                break;
+            if (problem == RowTaken && rows.size() >= kPortTableRows)
+                problem = RowBeyondTable;
+            if (problem == RowTaken)
+                rows.push_back(row);
+            ++count[problem];
+        }
     }
+    reportDroppedRows(path, count, xml);
 
     StoreLock lock;
     std::fill(std::begin(Telegram_Details), std::end(Telegram_Details), Telegram_Details_struct{});
@@ -151,27 +216,39 @@ void readShownPort(const MonitorRequest::Row &row, MonitorReadings &readings, UN
     readings.bufferFilled = true;
 }
 
+// What a cycle does for row i of the port table.
+enum class RowStep { Nothing, OwnTelegram, ReadPort };
+
+RowStep rowStep(const MonitorRequest &request, int i)
+{
+    const MonitorRequest::Row &row = request.row[i];
+    if (row.port_type == 0)
+        return RowStep::ReadPort;
+    // A cab display port only while the telegram page shows it.
+    if (row.port_type != 1 || i != request.shownRow || request.cab == 0)
+        return RowStep::Nothing;
+    if (row.telegram == ownTelegramPort(request.cab))
+        return RowStep::OwnTelegram;
+    return row.telegram == otherTelegramPort(request.cab) ? RowStep::ReadPort : RowStep::Nothing;
+}
+
 void readPortRow(const MonitorRequest &request, int i, MonitorReadings &readings, UNSIGNED16 *processBuffer)
 {
     const MonitorRequest::Row &row = request.row[i];
-    const bool shown = i == request.shownRow;
-    if (row.port_type == 1) {
-        if (!shown)
-            return;
-        if (row.telegram == ownTelegramPort(request.cab) && request.cab != 0) {
-            readings.ownTelegram = true;
-            readings.age[i] = 0;
-            readings.aged[i] = true;
-            return;
-        }
-        if (row.telegram != otherTelegramPort(request.cab) || request.cab == 0)
-            return;
-    } else if (row.port_type != 0) {
+    switch (rowStep(request, i)) {
+    case RowStep::Nothing:
         return;
+    case RowStep::OwnTelegram:
+        readings.ownTelegram = true;
+        readings.age[i] = 0;
+        readings.aged[i] = true;
+        return;
+    case RowStep::ReadPort:
+        break;
     }
     getFreshnessCount(static_cast<UNSIGNED16>(row.telegram), static_cast<UNSIGNED16>(row.fun_code), &readings.age[i]);
     readings.aged[i] = true;
-    if (shown)
+    if (i == request.shownRow)
         readShownPort(row, readings, processBuffer);
 }
 
@@ -181,16 +258,32 @@ void readMonitor(const MonitorRequest &request, MonitorReadings &readings, UNSIG
 {
     readings.bufferFilled = false;
     readings.ownTelegram = false;
-    for (int i = 0; i < request.rows; ++i) {
+    for (int i = 0; i < request.rows; ++i)
         readings.aged[i] = false;
+    // Reads stop at the first exchange without an answer in time; the caller then
+    // counts the whole cycle stale.
+    for (int i = 0; i < request.rows && !siu_LinkFault; ++i)
         readPortRow(request, i, readings, processBuffer);
-    }
-    for (int i = 0; i < request.signalCount; ++i) {
+    for (int i = 0; i < request.signalCount && !siu_LinkFault; ++i) {
         const DDU_Micview_Details_struct &s = request.signalOf[i];
         readProcessData(static_cast<UNSIGNED16>(s.telegram), static_cast<UNSIGNED16>(s.fun_code), processBuffer,
                         &readings.signalAge[i]);
         const bool inPort = s.byte_offset >= 0 && s.byte_offset <= kMaxByteOffset;
         readings.signalWord[i] = inPort ? processBuffer[s.byte_offset / 2] : 0;
+    }
+}
+
+void markMonitorStale(const MonitorRequest &request, MonitorReadings &readings)
+{
+    readings.bufferFilled = false;
+    readings.ownTelegram = false;
+    for (int i = 0; i < request.rows; ++i) {
+        readings.aged[i] = rowStep(request, i) == RowStep::ReadPort;
+        readings.age[i] = 0xFFFF;
+    }
+    for (int i = 0; i < request.signalCount; ++i) {
+        readings.signalWord[i] = 0;
+        readings.signalAge[i] = 0xFFFF;
     }
 }
 

@@ -55,9 +55,12 @@ extern std::atomic<int> DDU_Micview_Start;      // 1 = refresh DDU_Micview_Data
 extern std::atomic<int> DDU_Micview_Data_Count; // signals of the loaded set (only 30 are used)
 
 // Reads the port table file (root element of any name, children Port_Details with
-// Port_No, Port_Type and Fun_Code) into Telegram_Details and port_buffer_count. Only
-// entries with all three values count, at most 200; F-codes are bounded to 0..4.
-// Returns the number of ports. GUI thread, at start-up; takes the store lock.
+// Port_No, Port_Type and Fun_Code) into Telegram_Details and port_buffer_count. A file
+// over 1 MB or nested too deep gives no ports. Only whole, valid rows count (all three
+// values, decimal numbers, port 1 to 4095, type 0 or 1, F-code 0 to 4), at most 200, and
+// of a damaged file the rows before the damage; one debug line tells how many rows were
+// dropped and why. Returns the number of ports. GUI thread, at start-up; takes the store
+// lock.
 int readPortTable(const QString &path);
 
 // The port table file of the data tree.
@@ -101,7 +104,11 @@ struct MonitorReadings {
 void takeMonitorRequest(MonitorRequest &request);
 // Without the store lock: serial reads. `processBuffer` is the bus thread's buffer that
 // every monitor read shares (words beyond a port's own keep earlier reads' contents).
+// Stops at the first exchange without an answer in time (siu_LinkFault).
 void readMonitor(const MonitorRequest &request, MonitorReadings &readings, UNSIGNED16 *processBuffer);
+// Readings of a cycle in which no port answered: every port read is 65535 ms old, every
+// live-set signal stale, no port's words are shown.
+void markMonitorStale(const MonitorRequest &request, MonitorReadings &readings);
 // Under the store lock, after the port cycle's decode (uses Data_3015/Data_3201).
 void publishMonitor(const MonitorRequest &request, const MonitorReadings &readings);
 

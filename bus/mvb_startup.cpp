@@ -2,8 +2,11 @@
 
 #include "mvbc.h"
 
+#include <mutex>
+
 int MVB_SW_Enable = 1;
 std::atomic<int> MVB_HW_Enable{-1};
+std::atomic<bool> MVB_Line_Lost{false};
 bool MVB_enum_EMD = true;
 
 int mvb_bringUp()
@@ -17,4 +20,38 @@ int mvb_bringUp()
         return -1;
     mvb_setDeviceAddress(0);
     return mvb_activate();
+}
+
+namespace {
+
+// The start-up and the reopening of a lost line each run the whole set-up on the line's
+// driver state; a second window built in the same process (tests do) must not run its
+// start-up while the first window's bus thread reopens the line.
+std::mutex &setUpMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+} // namespace
+
+void mvb_startUp()
+{
+    std::lock_guard<std::mutex> lock(setUpMutex());
+    MVB_HW_Enable = mvb_bringUp();
+    // Stored last: from here on the bus thread owns the line.
+    if (MVB_HW_Enable != 0 && si_fileHandler == -1)
+        MVB_Line_Lost = true;
+}
+
+int mvb_reopen(bool printLines)
+{
+    std::lock_guard<std::mutex> lock(setUpMutex());
+    siu_closePort();
+    mvb_PrintLines = printLines;
+    const int result = mvb_bringUp();
+    mvb_PrintLines = true;
+    if (result != 0)
+        siu_closePort();
+    return result;
 }

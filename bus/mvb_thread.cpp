@@ -3,9 +3,11 @@
 #include "bus_shared.h"
 #include "mvb_monitor.h"
 #include "mvb_startup.h"
+#include "mvbc.h"
 #include "mvbvar_ext.h"
 #include "store_lock.h"
 
+#include <QDebug>
 #include <QtEndian>
 
 #include <algorithm>
@@ -47,13 +49,19 @@ void Mvb_Thread::run()
     while (!isInterruptionRequested()) {
         countLife();
         const bool demonstration = MVB_DDU_Internal_Simulation;
-        if (!demonstration)
-            m_demonstration.leave();
-        if (MVB_SW_Enable == 1 && !demonstration && MVB_HW_Enable == 0) {
+        // A lost line is reopened first, whatever else says the controller is active.
+        const bool controllerActive = MVB_SW_Enable == 1 && MVB_HW_Enable == 0 && !MVB_Line_Lost;
+        if (!demonstration && m_demonstration.leave() && !controllerActive)
+            publishStale();
+        if (controllerActive && !demonstration) {
             busCycle();
+            if (siu_LineLost)
+                lineLost();
         } else if (demonstration) {
             demonstrationStep();
             pause(m_demonstrationPauseMs);
+        } else if (MVB_SW_Enable == 1 && MVB_Line_Lost) {
+            reopenLine();
         } else {
             msleep(kWaitingPauseMs);
         }
@@ -84,11 +92,60 @@ void Mvb_Thread::busCycle()
     lmvf_fun->readPorts(m_cycle);
     if (!m_cycle.complete)
         return;
-    readMonitor(m_request, m_readings, m_processBuffer);
+    if (!m_cycle.linkFault) {
+        readMonitor(m_request, m_readings, m_processBuffer);
+        if (siu_LinkFault)
+            lmvf::markStale(m_cycle);
+    }
+    // A cycle that met a link fault counts as a whole: no port of it is fresh.
+    if (siu_LinkFault)
+        markMonitorStale(m_request, m_readings);
+    publish();
+}
+
+void Mvb_Thread::publishStale()
+{
+    {
+        StoreLock lock;
+        takeMonitorRequest(m_request);
+    }
+    lmvf::markStale(m_cycle);
+    m_cycle.complete = true;
+    markMonitorStale(m_request, m_readings);
+    publish();
+}
+
+// The cycle's data into the store, the derived values and the monitor results.
+void Mvb_Thread::publish()
+{
     StoreLock lock;
     lmvf_fun->decode(m_cycle);
     mvbvaria_fun->updatemvbvariables();
     publishMonitor(m_request, m_readings);
+}
+
+// The cycle that found the line gone has already made everything stale.
+void Mvb_Thread::lineLost()
+{
+    siu_closePort();
+    MVB_HW_Enable = -1;
+    MVB_Line_Lost = true;
+    m_reopenTries = 0;
+    qDebug().noquote() << "MVB: line lost, reopening it every second";
+}
+
+// One try to get the controller back, after the pause that keeps a lost line from
+// costing any processor time.
+void Mvb_Thread::reopenLine()
+{
+    pause(kReopenPauseMs);
+    if (isInterruptionRequested() || MVB_DDU_Internal_Simulation)
+        return;
+    if (mvb_reopen(m_reopenTries++ == 0) != 0)
+        return;
+    MVB_Line_Lost = false;
+    MVB_HW_Enable = 0;
+    qDebug().noquote() << "MVB: line back, controller set up again";
 }
 
 void Mvb_Thread::demonstrationStep()

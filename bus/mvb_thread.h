@@ -15,22 +15,32 @@ extern lmvf *lmvf_fun;
 extern mvbvaria *mvbvaria_fun;
 
 // The bus thread. Each pass of its loop is a bus cycle (controller active), a
-// demonstration step followed by a pause (demonstration mode), or a short sleep while
-// it waits for the controller. Deleting the object stops the thread and waits for it;
-// never delete it while holding the store lock.
+// demonstration step followed by a pause (demonstration mode), one try a second to
+// reopen a lost line and set the controller up again, or a short sleep while it waits
+// for the controller. Whenever the store holds no live data (nothing read yet, a cycle
+// ended by a link fault, a lost line, the end of demonstration mode without a
+// controller) every value in it is stale. Deleting the object stops the thread and
+// waits for it; never delete it while holding the store lock.
 class Mvb_Thread : public QThread
 {
     Q_OBJECT
 
 public:
     static constexpr int kDemonstrationPauseMs = 2000;
+    // Between two tries to reopen a lost line.
+    static constexpr int kReopenPauseMs = 1000;
 
     explicit Mvb_Thread(QObject *parent = nullptr, int demonstrationPauseMs = kDemonstrationPauseMs);
     ~Mvb_Thread() override;
 
     // One bus cycle: port cycle, derivation, telegram monitor step and live signal set
     // step. Run by the loop; callable directly in a thread that is the only bus user.
+    // The first exchange without an answer in time ends it at once, with every port of
+    // the cycle stale (lmvf::readPorts).
     void busCycle();
+    // Makes every value of the store stale, as if no port had answered. The creator calls
+    // it before start(), so that nothing is ever shown as live before it was read.
+    void publishStale();
     // One demonstration set; the loop pauses after it.
     void demonstrationStep();
 
@@ -44,6 +54,9 @@ protected:
 private:
     void countLife();
     void pause(int ms);
+    void publish();
+    void lineLost();
+    void reopenLine();
 
     const int m_demonstrationPauseMs;
     // Set as the last act of run(). QThread::wait() synchronises inside Qt, where a race
@@ -57,6 +70,8 @@ private:
     lmvf::PortCycle m_cycle;
     // The process-data buffer shared by the monitor's reads, kept across cycles.
     UNSIGNED16 m_processBuffer[16] = {};
+    // Tries to reopen the line since it was lost; only the first prints the driver's lines.
+    int m_reopenTries = 0;
 };
 
 #endif // MVB_THREAD_H

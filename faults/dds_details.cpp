@@ -1,6 +1,7 @@
 #include "dds_details.h"
 
-#include <QFile>
+#include "xml_guard.h"
+
 #include <QXmlStreamReader>
 
 namespace {
@@ -43,7 +44,7 @@ bool readRecord(QXmlStreamReader &xml, QVector<Field> &fields)
 {
     while (xml.readNextStartElement()) {
         const QString name = xml.name().toString();
-        const QString value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        const QString value = XmlGuard::elementText(xml);
         if (xml.hasError())
             return false;
         fields.append({name, bounded(value)});
@@ -112,12 +113,13 @@ QVector<DdsRow> parseDdsRecords(const QByteArray &data, const QString &processor
 DdsLoad readDdsRecords(const QString &path, const QString &processor)
 {
     DdsLoad load;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDdsFileBytes)
-        return load;
-    // A file that grows while it is read is still cut at the limit.
-    const QByteArray data = file.read(kMaxDdsFileBytes + 1);
-    if (data.size() > kMaxDdsFileBytes)
+    QByteArray data;
+    QString why;
+    const XmlGuard::Status status = XmlGuard::readFile(path, kMaxDdsFileBytes, &data, &why);
+    load.rejected = status == XmlGuard::Status::Rejected;
+    if (load.rejected)
+        XmlGuard::reportUnreadable(path, why);
+    if (status != XmlGuard::Status::Read)
         return load;
     load.readable = true;
     load.rows = parseDdsRecords(data, processor);

@@ -38,7 +38,8 @@ constexpr int kMaxDdsFieldChars = 4000;
 QVector<DdsRow> parseDdsRecords(const QByteArray &xml, const QString &processor);
 
 struct DdsLoad {
-    bool readable = false;   // false: missing, unreadable or over kMaxDdsFileBytes
+    bool readable = false;   // false: missing, unreadable or rejected
+    bool rejected = false;   // over kMaxDdsFileBytes or nested too deep; told in one debug line
     QVector<DdsRow> rows;
 };
 

@@ -208,7 +208,7 @@ void MainWindow::load_diagnosis()
         const DdsLoad load = readDdsRecords(DduSettings::dataPath(QLatin1String(kDdsDetailsFile)), radio_checked);
         // A missing or unreadable file shows as a list without records, so that the
         // driver is told instead of being left with the previous processor's list.
-        if (!load.readable)
+        if (!load.readable && !load.rejected)
             qDebug().noquote() << "unable to open xml file";
         table->setRowCount(0);
         table->setColumnCount(DdsColumnCount);

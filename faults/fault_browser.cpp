@@ -7,9 +7,7 @@
 #include "mainwindow_globals.h"
 #include "picture.h"
 
-#include <QDebug>
 #include <QDomDocument>
-#include <QFile>
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -116,26 +114,16 @@ void MainWindow::on_t_subsystem_cellClicked(int row, int column)
     Key_Pressed_Function();
 }
 
-// GUI thread. Lists the logged messages whose sub-system text holds Subsystem_No, or all
-// of them for "ALL", oldest first.
+// GUI thread. Lists this run's logged messages whose sub-system text holds Subsystem_No,
+// or all of them for "ALL", oldest first.
 void MainWindow::load_subsystem()
 {
     sub_flag = 0;
     Total_Table_Row_Fault = Table_updown_Fault = Table_updown_old_Fault = 0;
     QTableWidget *table = ui->t_browseloco;
 
-    QFile file(faultLogPath());
-    QByteArray content;
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            qDebug().noquote() << "unable to open xml file";
-            return;
-        }
-        content = file.readAll();
-        file.close();
-    }
     QDomDocument doc(QStringLiteral("MessagesVCU_temp"));
-    doc.setContent(content);
+    doc.setContent(runFaultLogContent());
     const QDomElement root = doc.documentElement();
     const int messageCount = root.elementsByTagName(QStringLiteral("Message")).count();
 

@@ -1,6 +1,7 @@
 #ifndef FAULT_GLOBALS_H
 #define FAULT_GLOBALS_H
 
+#include <QByteArray>
 #include <QString>
 
 // State of the fault and information messages and of the message browser. GUI thread only.
@@ -25,5 +26,16 @@ extern bool updown_check;
 
 // The fault log of the current run, below the data root.
 QString faultLogPath();
+// Largest log the program reads back, about 20000 messages: a larger file is no log of
+// one run.
+constexpr qint64 kMaxFaultLogBytes = 8 * 1024 * 1024;
+// The log file at `path` as the browser and an append read it; empty when there is none.
+// `readable` is false when the file exists but cannot be read, is larger than
+// kMaxFaultLogBytes or nests too deep (told in one debug line).
+QByteArray readFaultLogFile(const QString &path, bool *readable);
+// The log as the message browser lists it: the file while it took every message of this
+// run, else this run's messages as the program kept them (the file may hold an earlier
+// run's messages when the partition is full or read-only).
+QByteArray runFaultLogContent();
 
 #endif // FAULT_GLOBALS_H

@@ -1,11 +1,11 @@
 #include "equipment_settings.h"
 
+#include "atomic_file.h"
 #include "settings.h"
+#include "xml_guard.h"
 
 #include <QDebug>
 #include <QDomDocument>
-#include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 #include <atomic>
@@ -16,26 +16,48 @@ int Selected_MVB_Type = 0;
 
 namespace {
 
-void setSetting(const QString &tag, int value)
+// The six settings with the range of their enums; a value outside it (a hand-made file)
+// is replaced by the value of a display without settings, 0.
+struct Setting {
+    const char *tag;
+    int lowest;
+    int highest;
+    void (*store)(int value);
+};
+const Setting kSettings[] = {
+    {"VCU", 0, 6, [](int value) { Selected_VCU_Type = value; }},
+    {"SR", 0, 6, [](int value) { Selected_SR_Type = value; }},
+    {"BUR", 0, 6, [](int value) { Selected_BUR_Type = value; }},
+    {"CAB", 0, 2, [](int value) { Selected_CAB_Type = value; }},
+    {"DDU", 0, 3, [](int value) { Selected_DDU_Type = value; }},
+    {"MVB", 0, 1, [](int value) { Selected_MVB_Type = value; }},
+};
+constexpr int kSettingDefault = 0;
+
+void readSetting(const QDomElement &e)
 {
-    if (tag == QLatin1String("VCU"))
-        Selected_VCU_Type = value;
-    else if (tag == QLatin1String("SR"))
-        Selected_SR_Type = value;
-    else if (tag == QLatin1String("BUR"))
-        Selected_BUR_Type = value;
-    else if (tag == QLatin1String("CAB"))
-        Selected_CAB_Type = value;
-    else if (tag == QLatin1String("DDU"))
-        Selected_DDU_Type = value;
-    else if (tag == QLatin1String("MVB"))
-        Selected_MVB_Type = value;
+    for (const Setting &setting : kSettings) {
+        if (e.tagName() != QLatin1String(setting.tag))
+            continue;
+        int value = e.text().toInt();
+        if (value < setting.lowest || value > setting.highest) {
+            qDebug().noquote() << QStringLiteral("DDU.xml: %1 %2 is outside %3 to %4, %5 taken")
+                                      .arg(QLatin1String(setting.tag))
+                                      .arg(value)
+                                      .arg(setting.lowest)
+                                      .arg(setting.highest)
+                                      .arg(kSettingDefault);
+            value = kSettingDefault;
+        }
+        setting.store(value);
+        return;
+    }
 }
 
 void readLocoDetails(const QDomElement &details)
 {
     for (QDomElement e = details.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        setSetting(e.tagName(), e.text().toInt());
+        readSetting(e);
 }
 
 } // namespace
@@ -47,16 +69,23 @@ QString equipmentSettingsPath()
 
 bool readEquipmentSettings(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    QString why;
+    switch (XmlGuard::readFile(path, XmlGuard::kSettingsFileBytes, &content, &why)) {
+    case XmlGuard::Status::CannotOpen:
         qDebug().noquote() << "unable to open xml file";
         return false;
+    case XmlGuard::Status::Rejected:
+        XmlGuard::reportUnreadable(path, why);
+        return false;
+    case XmlGuard::Status::Read:
+        break;
     }
     QDomDocument document;
     QString error;
     int line = 0;
-    if (!document.setContent(&file, &error, &line)) {
-        qDebug().noquote() << "unable to read xml file" << path << "line" << line << ":" << error;
+    if (!document.setContent(content, &error, &line)) {
+        XmlGuard::reportUnreadable(path, QStringLiteral("line %1: %2").arg(line).arg(error));
         return false;
     }
     const QDomElement root = document.documentElement();
@@ -66,7 +95,7 @@ bool readEquipmentSettings(const QString &path)
     return true;
 }
 
-bool saveEquipmentSettings(const QString &path)
+bool saveEquipmentSettings(const QString &path, QString *error)
 {
     Selected_VCU_Type = 3;
     Selected_SR_Type = 3;
@@ -74,12 +103,8 @@ bool saveEquipmentSettings(const QString &path)
     Selected_MVB_Type = 0;
     Selected_DDU_Type = 3;
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qDebug().noquote() << "unable to write xml file" << path << ":" << file.errorString();
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(4);
     xml.writeStartDocument();
@@ -93,8 +118,11 @@ bool saveEquipmentSettings(const QString &path)
         xml.writeTextElement(QLatin1String(tag), QString::number(value));
     xml.writeEndElement();
     xml.writeEndElement();
-    if (xml.hasError() || !file.commit()) {
-        qDebug().noquote() << "unable to write xml file" << path << ":" << file.errorString();
+    QString why;
+    if (!writeFileAtomically(path, bytes, &why)) {
+        qDebug().noquote() << "unable to write xml file" << path << ":" << why;
+        if (error)
+            *error = why;
         return false;
     }
     return true;

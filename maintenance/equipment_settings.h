@@ -17,14 +17,17 @@ QString equipmentSettingsPath();
 
 // Reads the settings from the `Loco_Details` elements directly under the root element,
 // whatever the root is named; a later element overrides an earlier one and a text that
-// is not a decimal integer reads 0. The file is opened read-only and never created: a
-// missing file or one that does not parse gives one debug line and changes nothing.
+// is not a decimal integer reads 0, a value outside its enum 0 (with one debug line). The
+// file is opened read-only and never created: a missing file, one over 1 MB or nested
+// too deep, or one that does not parse gives one debug line and changes nothing.
 // Returns whether the file was read.
 bool readEquipmentSettings(const QString &path);
 
 // Pins VCU, SR, BUR and DDU to 3 and MVB to 0 (so only the cab is a choice carried to
 // the next start) and writes the six values to `path`, replacing the file as a whole:
-// a power cut leaves the old file or the new one. Returns whether the file was written.
-bool saveEquipmentSettings(const QString &path);
+// a power cut, a full or a read-only partition leaves the old file whole. Returns whether
+// the file was written; on failure `error` (when given) says why and the debug log has one
+// line.
+bool saveEquipmentSettings(const QString &path, QString *error = nullptr);
 
 #endif // EQUIPMENT_SETTINGS_H

@@ -158,6 +158,23 @@ void MainWindow::layOutInfoPage(const InfoPage &page)
     }
 }
 
+// Only the driver in the active cab may ask for another inching set speed. GUI thread.
+static bool ownCabActive()
+{
+    StoreLock lock;
+    return Selected_CAB_Type == MVB_DDU_Cab_Active;
+}
+
+// The LED, and the arrows gone as soon as this display's cab is no longer the active one.
+void MainWindow::refreshInchingState()
+{
+    drawStateLed(ui->image_label, MVB_DDU_Inching_mod_Active, MVB_DDU_Inching_mod_Active_old);
+    if (!ownCabActive()) {
+        ui->inching_up->hide();
+        ui->inching_down->hide();
+    }
+}
+
 // GUI thread, from the opener and the tick; the strings are copied under the store lock.
 void MainWindow::refreshInfoPage(int index)
 {
@@ -169,7 +186,7 @@ void MainWindow::refreshInfoPage(int index)
     if (index == kSimulationPage)
         drawStateLed(ui->simul_img, MVB_DDU_Loco_Simulation_Status, MVB_DDU_Loco_Simulation_Status_old);
     else if (index == kInchingPage)
-        drawStateLed(ui->image_label, MVB_DDU_Inching_mod_Active, MVB_DDU_Inching_mod_Active_old);
+        refreshInchingState();
     auto *table = qobject_cast<QTableWidget *>(formWidget(page.table));
     if (!table)
         return;
@@ -193,7 +210,7 @@ void MainWindow::motor_temperature_update() { refreshInfoPage(kMotorPage); }
 void MainWindow::software_version_update() { refreshInfoPage(kSoftwarePage); }
 void MainWindow::inching_mode_update() { refreshInfoPage(kInchingPage); }
 
-// The arrows are offered only on the display of the active cab, as judged at opening.
+// The arrows are offered only on the display of the active cab.
 void MainWindow::on_inching_clicked()
 {
     screen_id_old = screen_id;
@@ -219,26 +236,27 @@ void MainWindow::on_inching_clicked()
     Keyboard_Key_Global_Reset();
     Key_Pressed_Function();
     inching_mode_update();
-    bool ownCabActive;
-    {
-        StoreLock lock;
-        ownCabActive = Selected_CAB_Type == MVB_DDU_Cab_Active;
-    }
-    ui->inching_up->setVisible(ownCabActive);
-    ui->inching_down->setVisible(ownCabActive);
+    const bool arrows = ownCabActive();
+    ui->inching_up->setVisible(arrows);
+    ui->inching_down->setVisible(arrows);
     ui->inching_value->hide();
 }
 
+// Every press checks the cab: the active cab may have changed since the page was drawn.
 // The counter is zeroed before the request is raised, so that the bus thread never
 // counts a new request from an old count.
 void MainWindow::on_inching_up_clicked()
 {
+    if (!ownCabActive())
+        return;
     inching_up_timeout = 0;
     MVB_Inching_UP = true;
 }
 
 void MainWindow::on_inching_down_clicked()
 {
+    if (!ownCabActive())
+        return;
     inching_down_timeout = 0;
     MVB_Inching_DOWN = true;
 }

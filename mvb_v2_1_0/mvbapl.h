@@ -16,5 +16,7 @@ void getFreshnessCount(UNSIGNED16 logAddr, UNSIGNED16 fCode, UNSIGNED16 *freshne
 void lp_getDataset(UNSIGNED16 logAddr, UNSIGNED16 *pData, UNSIGNED16 *freshnessValue);
 void lp_putDataset(UNSIGNED16 logAddr, UNSIGNED16 *pData);
 void lp_initProcessData(DS_NAME *cfgSet, UNSIGNED16 noOfPort);
+// Forgets every configured port; for a port index table that has just been cleared.
+void lp_resetPorts();
 
 #endif // MVBAPL_H

@@ -1,6 +1,7 @@
 // MVB controller set-up: reset, 64 KB memory mode, formatting of the port areas,
 // decoder mode, device address and sink-time supervision.
 
+#include "mvbapl.h"
 #include "mvbc.h"
 
 #include <QDebug>
@@ -9,6 +10,7 @@
 #include <thread>
 
 BOOLEAN1 MVB_Enable_EMD = false;
+BOOLEAN1 mvb_PrintLines = true;
 UNSIGNED32 mvb_major_version = 0;
 UNSIGNED32 mvb_minor_version = 0;
 UNSIGNED32 mvb_build_number = 0;
@@ -19,13 +21,13 @@ const char kMvbStars[] = "**********************************";
 
 INTEGER8 fail(const char *line)
 {
-    qDebug().noquote() << line;
+    mvb_printLine(line);
     return -1;
 }
 
 void formatWords(const char *line, UNSIGNED16 first, UNSIGNED16 last, bool (*selected)(UNSIGNED16))
 {
-    qDebug().noquote() << line;
+    mvb_printLine(line);
     for (UNSIGNED32 address = first; address <= last; address += 2) {
         if (selected(static_cast<UNSIGNED16>(address)))
             siu_WriteCommand(static_cast<UNSIGNED16>(address), 0);
@@ -37,6 +39,12 @@ bool everyWord(UNSIGNED16) { return true; }
 bool pcsStatusWord(UNSIGNED16 address) { return address % 16 == 0 || address % 16 == 2; }
 
 } // namespace
+
+void mvb_printLine(const char *line)
+{
+    if (mvb_PrintLines)
+        qDebug().noquote() << line;
+}
 
 INTEGER8 mvb_setInternalReg(UNSIGNED16 ltm_address_offset, UNSIGNED16 ldata_buff)
 {
@@ -57,6 +65,9 @@ void mvb_waitUntill(UNSIGNED32 lwait)
 void mvb_formatPIT()
 {
     formatWords("MVB: Formatting PIT...", TM_LA_PIT, TM_LA_PIT + PIT_MAXSIZE, everyWord);
+    // No logical port is configured any more: port indexes are handed out from the first
+    // again (a controller set up anew after a lost line would otherwise run out of them).
+    lp_resetPorts();
 }
 
 void mvb_formatPCS()
@@ -72,12 +83,12 @@ void mvb_formatDataArea()
 INTEGER8 mvb_enableMVBCModes()
 {
     if (!MVB_Enable_EMD) {
-        qDebug().noquote() << "MVB: MVBC set to ESD Mode!!";
+        mvb_printLine("MVB: MVBC set to ESD Mode!!");
         return 0;
     }
     if (mvb_setInternalReg(TM_DR, 0x6020) != 0)
         return -1;
-    qDebug().noquote() << "MVB: MVBC set to EMD Mode!!";
+    mvb_printLine("MVB: MVBC set to EMD Mode!!");
     return 0;
 }
 
@@ -96,9 +107,9 @@ INTEGER8 mvb_init()
     mvb_major_version = 2;
     mvb_minor_version = 1;
     mvb_build_number = 1;
-    qDebug().noquote() << kMvbStars;
-    qDebug().noquote() << QString::asprintf("MVB: Initializing MVB_v%d.%d.%d...", int(mvb_major_version),
-                                            int(mvb_minor_version), int(mvb_build_number));
+    mvb_printLine(kMvbStars);
+    mvb_printLine(qPrintable(QString::asprintf("MVB: Initializing MVB_v%d.%d.%d...", int(mvb_major_version),
+                                               int(mvb_minor_version), int(mvb_build_number))));
 
     if (siu_WriteCommand(TM_SCR, 0x0700) != 0)
         return fail("MVB: Set MVB to reset mode failed!!");
@@ -120,8 +131,8 @@ INTEGER8 mvb_init()
     if (mvb_enableMVBCModes() != 0)
         return fail("MVB: Configuration of Decoder failed!!");
     mvb_formatDataArea();
-    qDebug().noquote() << "MVB: OK!!";
-    qDebug().noquote() << kMvbStars;
+    mvb_printLine("MVB: OK!!");
+    mvb_printLine(kMvbStars);
     return 0;
 }
 

@@ -8,9 +8,18 @@
 extern INTEGER32 si_fileHandler;
 extern UNSIGNED8 si_ReadCmdInProgress;
 extern UNSIGNED8 siu_ReadByteFailure;
+// Set when an exchange gets no whole answer in time: silence, a short, late or garbled
+// answer, or a line that fails. A NAK is an answer and never sets it. Cleared by siu_Init
+// and by whoever starts a run of exchanges it judges as one (the port cycle).
+extern UNSIGNED8 siu_LinkFault;
+// Set when the line itself is gone (the device hung up, or reading or writing it fails):
+// only closing the device and opening it again can help. Cleared by siu_Init.
+extern UNSIGNED8 siu_LineLost;
 
 INTEGER32 siu_Init();
 INTEGER32 siu_openPort();
+// Closes the device, if open; every later access fails at once until siu_Init.
+void siu_closePort();
 INTEGER32 siu_configPort(INTEGER32 portHandler);
 void siu_sendByte(UNSIGNED8 data);
 void siu_send(UNSIGNED8 *data, size_t numOfBytes);
@@ -26,6 +35,11 @@ INTEGER8 siu_burstRead(const UNSIGNED16 *addresses, size_t count, UNSIGNED16 *wo
 
 // MVB controller set-up.
 extern BOOLEAN1 MVB_Enable_EMD;
+// Whether the driver prints its progress and failure lines (true at load). Cleared while
+// the bus thread retries a lost line, so that a line that stays lost does not print the
+// same lines every second.
+extern BOOLEAN1 mvb_PrintLines;
+void mvb_printLine(const char *line);
 extern UNSIGNED32 mvb_major_version;
 extern UNSIGNED32 mvb_minor_version;
 extern UNSIGNED32 mvb_build_number;

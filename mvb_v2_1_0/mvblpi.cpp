@@ -192,6 +192,12 @@ void lp_putDataset(UNSIGNED16 logAddr, UNSIGNED16 *pData)
         putDataset(index, pData);
 }
 
+void lp_resetPorts()
+{
+    lp_port_Index = 0;
+    lp_NoOfPortsConfigured = 0;
+}
+
 void lp_initProcessData(DS_NAME *cfgSet, UNSIGNED16 noOfPort)
 {
     UNSIGNED16 index = 0;

@@ -4,7 +4,6 @@
 #include "mvbc.h"
 #include "settings.h"
 
-#include <QDebug>
 
 #include <cerrno>
 #include <chrono>
@@ -22,6 +21,8 @@
 INTEGER32 si_fileHandler = -1;
 UNSIGNED8 si_ReadCmdInProgress = 0;
 UNSIGNED8 siu_ReadByteFailure = 0;
+UNSIGNED8 siu_LinkFault = 0;
+UNSIGNED8 siu_LineLost = 0;
 
 namespace {
 
@@ -34,14 +35,24 @@ Clock::time_point commandStartedAt;
 
 const char kSiuStars[] = "*********************************";
 
+// The device is gone (hung up) or unusable: every exchange fails from now on, without
+// waiting, until the line is opened again.
+void lineFailed()
+{
+    siu_LineLost = 1;
+    siu_LinkFault = 1;
+}
+
 bool writeAll(const UNSIGNED8 *data, size_t size)
 {
     while (size > 0) {
         const ssize_t written = ::write(si_fileHandler, data, size);
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
+        if (written <= 0) {
+            lineFailed();
             return false;
+        }
         data += written;
         size -= static_cast<size_t>(written);
     }
@@ -56,6 +67,9 @@ void siu_beginCommand()
     commandStartedAt = Clock::now();
 }
 
+// Waits for the `expected` bytes of an answer until 1 s after the command started. An
+// answer that is not whole by then (silence, a short or a late answer) is a link fault;
+// its late bytes are flushed by the next command.
 bool siu_receiveAnswer(UNSIGNED8 *buffer, size_t expected)
 {
     std::memset(buffer, 0, expected);
@@ -64,20 +78,38 @@ bool siu_receiveAnswer(UNSIGNED8 *buffer, size_t expected)
     while (received < expected) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
-            return false;
+            break;
         pollfd pfd{si_fileHandler, POLLIN, 0};
         const int ready = ::poll(&pfd, 1, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0 || !(pfd.revents & POLLIN))
+        if (ready == 0)
+            break;
+        if (ready < 0 || !(pfd.revents & POLLIN)) {
+            lineFailed();
             return false;
+        }
         const ssize_t got = ::read(si_fileHandler, buffer + received, expected - received);
-        if (got < 0 && errno == EINTR)
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
-        if (got <= 0)
+        if (got <= 0) {
+            lineFailed();
             return false;
+        }
         received += static_cast<size_t>(got);
     }
+    if (received < expected)
+        siu_LinkFault = 1;
+    return received == expected;
+}
+
+// A whole answer that ends in neither ACK nor NAK belongs to no command of this link (the
+// tail of a late answer followed by the start of this one): it is no answer.
+bool garbled(UNSIGNED8 last)
+{
+    if (last == SIU_ACK || last == SIU_NAK)
+        return false;
+    siu_LinkFault = 1;
     return true;
 }
 
@@ -85,20 +117,32 @@ bool siu_receiveAnswer(UNSIGNED8 *buffer, size_t expected)
 
 INTEGER32 siu_Init()
 {
-    qDebug().noquote() << kSiuStars;
-    qDebug().noquote() << "SIU:Initializing UART...";
+    mvb_printLine(kSiuStars);
+    mvb_printLine("SIU:Initializing UART...");
+    siu_closePort();
+    si_ReadCmdInProgress = 0;
+    siu_ReadByteFailure = 0;
+    siu_LinkFault = 0;
+    siu_LineLost = 0;
     si_fileHandler = siu_openPort();
     if (si_fileHandler == -1) {
-        qDebug().noquote() << "SIU:Open Port failed!";
+        mvb_printLine("SIU:Open Port failed!");
         return -1;
     }
     if (siu_configPort(si_fileHandler) == -1) {
-        qDebug().noquote() << "SIU:Port Configuration failed!";
+        mvb_printLine("SIU:Port Configuration failed!");
         return -1;
     }
-    qDebug().noquote() << "SIU:Success!";
-    qDebug().noquote() << kSiuStars;
+    mvb_printLine("SIU:Success!");
+    mvb_printLine(kSiuStars);
     return 0;
+}
+
+void siu_closePort()
+{
+    if (si_fileHandler >= 0)
+        ::close(si_fileHandler);
+    si_fileHandler = -1;
 }
 
 INTEGER32 siu_openPort()
@@ -106,7 +150,8 @@ INTEGER32 siu_openPort()
     const QByteArray device = DduSettings::siuDevice().toLocal8Bit();
     const int fd = ::open(device.constData(), O_RDWR | O_NOCTTY | O_NDELAY);
     if (fd == -1) {
-        std::perror("open_port: Unable to open port - ");
+        if (mvb_PrintLines)
+            std::perror("open_port: Unable to open port - ");
         return -1;
     }
     fcntl(fd, F_SETFL, 0);
@@ -154,12 +199,13 @@ void siu_send(UNSIGNED8 *data, size_t numOfBytes)
 
 UNSIGNED16 siu_receiveByte()
 {
-    // A read is answered by its value (low byte first) and one further byte; a write or
-    // no-operation by one byte.
+    // A read is answered by its value (low byte first) and ACK, or by three NAK bytes; a
+    // write or no-operation by ACK or NAK.
     const bool readAnswer = si_ReadCmdInProgress == 1;
     si_ReadCmdInProgress = 0;
     UNSIGNED8 b[3];
-    if (!siu_receiveAnswer(b, readAnswer ? 3 : 1)) {
+    const size_t size = readAnswer ? 3 : 1;
+    if (!siu_receiveAnswer(b, size) || garbled(b[size - 1])) {
         siu_ReadByteFailure = 1;
         return 0xFFFF;
     }
@@ -234,7 +280,7 @@ INTEGER8 siu_burstRead(const UNSIGNED16 *addresses, size_t count, UNSIGNED16 *wo
     }
     siu_beginCommand();
     UNSIGNED8 answer[2 * kSiuMaxBurst + 1];
-    if (!writeAll(frame, 3 * count) || !siu_receiveAnswer(answer, 2 * count + 1))
+    if (!writeAll(frame, 3 * count) || !siu_receiveAnswer(answer, 2 * count + 1) || garbled(answer[2 * count]))
         return -1;
     // A refused burst is answered with NAK bytes; an accepted one ends with ACK, which
     // shares no bit with the NAK pattern.

@@ -30,7 +30,7 @@ MainWindow::MainWindow(QWidget *parent)
     Selected_SR_Type = 3;
     Selected_VCU_Type = 3;
     if (MVB_SW_Enable == 1)
-        MVB_HW_Enable = mvb_bringUp();
+        mvb_startUp();
     serial_Find_Data();
     DDU_Config_Setup();
     key_press_count = 0;

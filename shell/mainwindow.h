@@ -255,6 +255,7 @@ private:
     void openInfoPage(int index);
     void layOutInfoPage(const InfoPage &page);
     void refreshInfoPage(int index);
+    void refreshInchingState();
     void updateProcessInfoPages();
     const ProcessRing *shownProcessRing() const;
     void navigateProcessInfo();

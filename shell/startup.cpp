@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "mvb_startup.h"
 #include "mvb_thread.h"
 #include "screen_id.h"
 #include "shell_globals.h"
@@ -37,8 +38,13 @@ void MainWindow::form_load()
     delete_fault_file();
     connectFaultBrowser();
 
-    // It waits for the controller, which the constructor brings up later.
+    // It waits for the controller, which the constructor brings up later. Until a port
+    // is read every value shows its stale marker.
+    // The line is the start-up's until mvb_startUp hands it over (a window built before in
+    // this process may have left it marked lost).
+    MVB_Line_Lost = false;
     mvbThread = new Mvb_Thread(this);
+    mvbThread->publishStale();
     mvbThread->start();
 
     timer1 = new QTimer(this);

@@ -1555,6 +1555,10 @@ UPDATE</translation>
         <source>Language file not found</source>
         <translation>Language file not found</translation>
     </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>Settings not saved</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>

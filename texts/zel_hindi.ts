@@ -1675,6 +1675,10 @@ UPDATE</source>
         <source>DDU LifeSign</source>
         <translation>DDU लाइफसाइन</translation>
     </message>
+    <message>
+        <source>Settings not saved</source>
+        <translation>सेटिंग्स सहेजी नहीं गईं</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>

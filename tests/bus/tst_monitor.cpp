@@ -50,8 +50,9 @@ private slots:
         QTest::addColumn<Rows>("rows");   // telegram, type, F-code of the first rows
         QTest::newRow("shipped table") << QStringLiteral(DDU_SHIPPED_PORT_TABLE) << 50
                                        << Rows{{3015, 1, 2}, {3201, 1, 2}, {3100, 0, 4}};
-        QTest::newRow("bad rows") << fixture("bad_rows.xml") << 4
-                                  << Rows{{3100, 0, 4}, {3720, 0, 4}, {3550, 0, 0}, {3015, 1, 2}};
+        // Rows without an F-code, with an F-code out of range or a type that is no number
+        // are dropped; a row nested deeper is none of the table's.
+        QTest::newRow("bad rows") << fixture("bad_rows.xml") << 2 << Rows{{3100, 0, 4}, {3015, 1, 2}};
         QTest::newRow("at most 200") << fixture("many_rows.xml") << 200 << Rows{{1000, 0, 1}};
         QTest::newRow("malformed") << fixture("malformed.xml") << 0 << Rows{};
         QTest::newRow("missing") << fixture("absent.xml") << 0 << Rows{};

@@ -113,6 +113,8 @@ private:
 
 void FaultRoadTest::init()
 {
+    // The window starts with every value of the store stale: the test's values go in after.
+    m_window = std::make_unique<MainWindow>();
     store([] {
         MVB_DDU_Fault_No = 0;
         MVB_DDU_Fault2_No = 0;
@@ -125,7 +127,6 @@ void FaultRoadTest::init()
     MVB_Fault_ACK = false;
     MVB_DDU_Fault_No_old = MVB_DDU_Fault2_No_old = 0;
     DDU_Loco_Fault_Present = false;
-    m_window = std::make_unique<MainWindow>();
     m_window->setClock([] { return kNow; });
     m_window->setGeometry(0, 0, 1024, 768);
     m_window->show();

@@ -229,8 +229,10 @@ void ProcessInfoTest::inchingArrowsFollowTheCab_data()
     QTest::newRow("cab data stale") << 1 << 3 << false;
 }
 
-// The arrows are judged at opening; a touch presses only an arrow on show, and its slot
-// hands the request to the bus thread with a fresh count.
+// The arrows are shown at opening on the active cab's display only. When the active cab
+// changes while the page is open, the next tick hides arrows that are no longer the
+// active cab's, and every press checks the cab itself before it hands the request, with
+// a fresh count, to the bus thread.
 void ProcessInfoTest::inchingArrowsFollowTheCab()
 {
     QFETCH(int, installed);
@@ -247,19 +249,20 @@ void ProcessInfoTest::inchingArrowsFollowTheCab()
     QCOMPARE(formWidget(m_window, "inching_up")->isVisible(), arrows);
     QCOMPARE(formWidget(m_window, "inching_down")->isVisible(), arrows);
     QVERIFY(!formWidget(m_window, "inching_value")->isVisible());
-    {
-        StoreLock lock;
-        MVB_DDU_Cab_Active = arrows ? 0 : installed;
-    }
-    m_window->guiupdate_fun();
-    QCOMPARE(formWidget(m_window, "inching_up")->isVisible(), arrows);
     m_window->Touch_Screen_Connect(610, 420);
     QCOMPARE(buttonsDown(m_window), arrows ? QStringList{"inching_up"} : QStringList{});
+    {
+        StoreLock lock;
+        MVB_DDU_Cab_Active = arrows ? installed % 2 + 1 : installed;
+    }
+    m_window->guiupdate_fun();
+    QVERIFY(!formWidget(m_window, "inching_up")->isVisible());
+    QVERIFY(!formWidget(m_window, "inching_down")->isVisible());
 
     inching_down_timeout = 7;
     m_window->on_inching_down_clicked();
-    QVERIFY(MVB_Inching_DOWN);
-    QCOMPARE(int(inching_down_timeout), 0);
+    QCOMPARE(bool(MVB_Inching_DOWN), !arrows);
+    QCOMPARE(int(inching_down_timeout), arrows ? 7 : 0);
     QVERIFY(!MVB_Inching_UP);
 }
 

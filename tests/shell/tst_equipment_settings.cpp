@@ -57,7 +57,8 @@ void EquipmentSettingsTest::reads_data()
     QTest::newRow("as written") << "ddu_written_cab2.xml" << true << Settings{3, 3, 3, 2, 3, 0};
     QTest::newRow("root of another name") << "ddu_other_root.xml" << true << Settings{2, u, u, 1, u, u};
     QTest::newRow("nested deeper") << "ddu_nested.xml" << true << Settings{u, u, u, u, u, u};
-    QTest::newRow("later record overrides") << "ddu_overrides.xml" << true << Settings{u, u, 1, 2, 0, -1};
+    // MVB -1 is no MVB_Type_enum value: the default 0 is taken.
+    QTest::newRow("later record overrides") << "ddu_overrides.xml" << true << Settings{u, u, 1, 2, 0, 0};
     QTest::newRow("not well-formed") << "ddu_unclosed.xml" << false << Settings{u, u, u, u, u, u};
 }
 

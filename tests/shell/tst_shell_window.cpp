@@ -14,6 +14,7 @@
 #include "ddu_test_main.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -52,6 +53,7 @@ private slots:
     void init();
     void cleanup();
     void startsOnTheClassicHomeScreen();
+    void withoutControllerEveryValueIsStale();
     void buildsAndDeletesRepeatedly();
     void screenChangeClosesEveryScreen();
     void screenChangeKeepsTheFaultButtonOnTop();
@@ -144,6 +146,34 @@ void ShellWindowTest::startsOnTheClassicHomeScreen()
     QCOMPARE(timer1->interval(), 500);
     auto *bus = m_window->findChild<Mvb_Thread *>();
     QVERIFY(bus && bus->isRunning());
+}
+
+// No device behind the interface unit's line: nothing was ever read, so the running
+// screens show their stale markers, not blank fields or zeros. Runs before any other
+// test ticks: the home screen redraws most items only when they change.
+void ShellWindowTest::withoutControllerEveryValueIsStale()
+{
+    QCOMPARE(int(MVB_HW_Enable), -1);
+    m_window->guiupdate_fun();
+    QStringList wrong;
+    const auto expect = [&](const char *name, const QString &text) {
+        const QString shown = widget<QLabel>(name)->text();
+        if (shown != text)
+            wrong << QStringLiteral("%1 \"%2\"").arg(QLatin1String(name), shown);
+    };
+    for (const char *name : {"lddu_vcat_val", "lddu_ipri_val", "lddu_battery_val", "lddu_mr_val", "lddu_bp_val",
+                             "lddu_freq_val", "lddu_input_val", "lddu_tebeW_val", "lddu_tebeX_val", "lddu_bc_val"})
+        expect(name, QStringLiteral("--"));
+    for (const char *name : {"loco_numb", "flg1val", "lddu_slg2_val"})
+        expect(name, QStringLiteral("????"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
+
+    QVERIFY(QDir().mkpath(QStringLiteral(SHELL_ARTEFACTS)));
+    QVERIFY(m_window->grab().save(QStringLiteral(SHELL_ARTEFACTS "/no_controller_classic.png")));
+    click("screen_toggle");
+    m_window->guiupdate_fun();
+    QVERIFY(m_window->grab().save(QStringLiteral(SHELL_ARTEFACTS "/no_controller_full_screen.png")));
+    click("screen_toggle");
 }
 
 void ShellWindowTest::buildsAndDeletesRepeatedly()
