@@ -173,7 +173,8 @@ void MainWindow::pickChoice(const ChoiceGroup &group, const char *box)
 }
 
 // Shows the panel with only the current value ticked: ticks left from an earlier visit
-// would otherwise be what Submit stores.
+// would otherwise be what Submit stores. The page's own choice is its first group; the
+// others are placed, hidden and left unticked, so Submit keeps their settings.
 void MainWindow::openChoicePage(const ChoicePage &page)
 {
     if (!maintenanceAccessOpen())
@@ -188,13 +189,14 @@ void MainWindow::openChoicePage(const ChoicePage &page)
     for (const ChoiceGroup *group : page.groups) {
         if (!group)
             continue;
+        const bool read = group == page.groups[0];
         const int current = group->current();
         bool ticked = false;
         for (int i = 0; i < group->count; ++i) {
             const ChoiceBox &box = group->boxes[i];
             QCheckBox *check = choiceBox(this, box.name);
             place(check, box.rect, box.shown);
-            const bool tick = !ticked && box.value == current;
+            const bool tick = read && !ticked && box.value == current;
             check->setChecked(tick);
             ticked = ticked || tick;
         }
@@ -255,6 +257,9 @@ void MainWindow::on_cab_ok_clicked()
     for (const ChoiceGroup *group : kCabPage.groups)
         storeChoice(*group);
     DDUloggin_file();
+    // The home screen takes the touches again and the maintenance access can lock.
+    screen_id_old = screen_id;
+    screen_id = home_enum;
     on_home_clicked();
     DDU_Config_Setup();
     ui->G_cab->hide();
