@@ -59,6 +59,7 @@ private slots:
     void vcuCaptions_data();
     void vcuCaptions();
     void touchesTickTheCabBoxes();
+    void lockedAccessOpensNothing();
 
 private:
     QStringList ticked(const char *panel) const;
@@ -266,6 +267,18 @@ void EquipmentPagesTest::touchesTickTheCabBoxes()
     QCOMPARE(ticked("G_cab"), QStringList{"cabcheck2"});
     m_window->Touch_Screen_Connect(600, 300);
     QCOMPARE(ticked("G_cab"), QStringList{"cabcheck3"});
+}
+
+void EquipmentPagesTest::lockedAccessOpensNothing()
+{
+    DDU_Maintenance_Password_lock = true;
+    m_window->DDU_Maintenance_CABDDU();
+    m_window->DDU_Maintenance_VCU();
+    m_window->DDU_Maintenance_softupdate();
+    DDU_Maintenance_Password_lock = false;
+    for (const char *panel : {"G_cab", "G_vcu", "G_softupdate"})
+        QVERIFY2(!widget(panel)->isVisible(), panel);
+    QCOMPARE(screen_id, 25);
 }
 
 DDU_TEST_MAIN(EquipmentPagesTest)
