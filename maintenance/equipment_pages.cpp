@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "equipment_settings.h"
+#include "password_pad.h"
 #include "screen_id.h"
 #include "shell_globals.h"
 
@@ -213,6 +214,28 @@ void MainWindow::storeChoice(const ChoiceGroup &group)
         }
     }
 }
+
+// The equipment buttons of the DDU configure page ask for the settings code; the pad
+// opens the page of its stage on the right one. `screen` 0 keeps the screen number.
+void MainWindow::askSettingsCode(int stage, const char *header, int screen)
+{
+    if (!maintenanceAccessOpen())
+        return;
+    if (screen != 0) {
+        screen_id_old = screen_id;
+        screen_id = screen;
+    }
+    openPasswordPad(stage, QLatin1String(header), kPadPrompt);
+}
+
+void MainWindow::on_vcu_button_clicked() { askSettingsCode(PasswordPad_enum_VCU, "VCU", 0); }
+void MainWindow::on_sr_button_clicked() { askSettingsCode(PasswordPad_enum_SR, "SR", 0); }
+void MainWindow::on_bur_button_clicked() { askSettingsCode(PasswordPad_enum_BUR, "BUR", 0); }
+void MainWindow::on_calibrate_button_clicked()
+{
+    askSettingsCode(PasswordPad_enum_CALIBRATE, "CALIBRATE", calibrate_enum);
+}
+void MainWindow::on_cab_button_clicked() { askSettingsCode(PasswordPad_enum_DDU, "DDU", dducab_enum); }
 
 void MainWindow::DDU_Maintenance_VCU() { openChoicePage(kVcuPage); }
 void MainWindow::DDU_Maintenance_SR() { openChoicePage(kSrPage); }

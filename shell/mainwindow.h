@@ -467,16 +467,11 @@ public slots:
     void clear_clicked();
     void enter_clicked();
     void on_pwd_close_button_clicked();
-    // Side menu and DDU Configure buttons of the pages built elsewhere.
+    // Side menu buttons of the pages built elsewhere.
     void on_mvbtelegram_clicked();
     void on_mvbfreshness_clicked();
     void on_mvbvariables_clicked();
     void on_loco_clicked();
-    void on_cab_button_clicked();
-    void on_vcu_button_clicked();
-    void on_sr_button_clicked();
-    void on_bur_button_clicked();
-    void on_calibrate_button_clicked();
 
 private:
     void layOutMaintenanceFrame();
@@ -502,6 +497,12 @@ public:
     bool Check_sdcard();
 
 private slots:
+    // Equipment buttons of the DDU configure page.
+    void on_cab_button_clicked();
+    void on_vcu_button_clicked();
+    void on_sr_button_clicked();
+    void on_bur_button_clicked();
+    void on_calibrate_button_clicked();
     void on_vcu_ok_clicked();
     void on_vcu_cancel_clicked();
     void on_sr_ok_clicked();
@@ -517,6 +518,7 @@ private slots:
     void on_softw_cancel_clicked();
 
 private:
+    void askSettingsCode(int stage, const char *header, int screen);
     void connectChoiceBoxes();
     void openChoicePage(const ChoicePage &page);
     void pickChoice(const ChoiceGroup &group, const char *box);
