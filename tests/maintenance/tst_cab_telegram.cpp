@@ -6,9 +6,8 @@
 #include "mvb_startup.h"
 #include "mvbc_emulator.h"
 
-#include "ddu_test_main.h"
+#include "emulator_test_main.h"
 
-#include <unistd.h>
 
 namespace {
 
@@ -76,22 +75,6 @@ void CabTelegramTest::telegramMovesWithTheCab()
     QCOMPARE(m_emulator.sourceWords(own).size(), 4);
 }
 
-// The settings are read before main, so the emulator's terminal is reached through the
-// link that the test's environment names as the interface unit's line.
-int main(int argc, char *argv[])
-{
-    if (!dduTestEnvironmentReady())
-        return 2;
-    MvbcEmulator emulator;
-    if (!emulator.start())
-        return 2;
-    const QByteArray link = qgetenv("DDU_SIU_DEVICE");
-    ::unlink(link.constData());
-    if (::symlink(emulator.slavePath().toLocal8Bit().constData(), link.constData()) != 0)
-        return 2;
-    QApplication app(argc, argv);
-    CabTelegramTest test(emulator);
-    return QTest::qExec(&test, argc, argv);
-}
+DDU_EMULATOR_TEST_MAIN(CabTelegramTest)
 
 #include "tst_cab_telegram.moc"
