@@ -270,6 +270,24 @@ const RingButton kDduConfigureRing[] = {
     {"software_updateBtn", &Key_submenu_select_border_Style},
 };
 
+// Cab selection (screen 27): the boxes flip at once, the buttons are pressed.
+const TouchRow kCabSelectionRows[] = {
+    {150, 290, 298, 325, TouchAction::Press, "cabcheck1"},
+    {350, 290, 500, 325, TouchAction::Press, "cabcheck2"},
+    {530, 290, 678, 325, TouchAction::Press, "cabcheck3"},
+    {250, 440, 380, 490, TouchAction::Click, "cab_ok"},
+    {450, 440, 580, 490, TouchAction::Click, "cab_cancel"},
+};
+
+// Software update box (screen 30).
+const TouchRow kSoftwareUpdateRows[] = {
+    {200, 250, 400, 300, TouchAction::Click, "pendrive1"},
+    {500, 250, 700, 300, TouchAction::Click, "s_update"},
+    {200, 350, 400, 400, TouchAction::Click, "file_trans"},
+    {500, 350, 700, 400, TouchAction::Click, "sd_card_check"},
+    {350, 450, 550, 500, TouchAction::Click, "softw_cancel"},
+};
+
 template <std::size_t N>
 constexpr TouchRows rows(const TouchRow (&table)[N])
 {
@@ -289,6 +307,8 @@ const ScreenTouchRows kMaintenanceScreens[] = {
     {26, "Gpassword", rows(kPasswordPadRows)},
     {29, "Gpassword", rows(kPasswordPadRows)},
     {25, nullptr, rows(kDduConfigureRows)},
+    {27, nullptr, rows(kCabSelectionRows)},
+    {30, nullptr, rows(kSoftwareUpdateRows)},
     {31, nullptr, rows(kDduDisplayRows)},
 };
 const ScreenTouchRows kProcessInfoScreens[] = {
@@ -324,6 +344,7 @@ const StyleResetTable passwordPadReset = reset(kPasswordPadParts);
 const NameSpan homeRing = nameSpan(kHomeRing);
 const NameSpan passwordPadRing = nameSpan(kPasswordPadKeys);
 const NameSpan messageYesNoRing = nameSpan(kMessageButtons);
+const NameSpan softwareUpdateRing = nameSpan(kSoftwareUpdateButtons);
 
 const TouchRows headerTouchRows = rows(kHeaderRows);
 const TouchRows faultPopupTouchRows = rows(kFaultPopupRows);
@@ -411,6 +432,7 @@ QStringList inputWidgetNames()
     addNames(names, homeRing);
     addNames(names, passwordPadRing);
     addNames(names, messageYesNoRing);
+    addNames(names, softwareUpdateRing);
     for (TouchRows table : {headerTouchRows, faultPopupTouchRows, driverAdviceTouchRows,
                             locoPictureTouchRows, homeTouchRows, messageBoxTouchRows, menuPageHeaderTouchRows,
                             menuEntryTouchRows, processInfoMenuTouchRows, eventListTouchRows,

@@ -60,6 +60,7 @@ extern const StyleResetTable passwordPadReset;
 extern const NameSpan homeRing;          // header buttons, then the hidden layout toggle
 extern const NameSpan passwordPadRing;   // digits 1-9, 0, clear, OK
 extern const NameSpan messageYesNoRing;  // ok (captioned YES), no
+extern const NameSpan softwareUpdateRing; // the five buttons of the software update box
 
 // What a touch on a hit rectangle does.
 enum class TouchAction {

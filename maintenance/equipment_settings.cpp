@@ -73,13 +73,14 @@ bool saveEquipmentSettings(const QString &path)
     Selected_BUR_Type = 3;
     Selected_MVB_Type = 0;
     Selected_DDU_Type = 3;
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qDebug().noquote() << "unable to write xml file" << path << ":" << file.errorString();
+    const int cab = Selected_CAB_Type;
+    if (cab < Cab_enum_NO || cab > Cab_enum_2) {
+        qDebug().noquote() << "unable to write xml file" << path << ": no such cab" << cab;
         return false;
     }
-    QXmlStreamWriter xml(&file);
+
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(4);
     xml.writeStartDocument();
@@ -87,14 +88,20 @@ bool saveEquipmentSettings(const QString &path)
     xml.writeStartElement(QStringLiteral("Loco_Details"));
     const std::pair<const char *, int> values[] = {
         {"VCU", Selected_VCU_Type}, {"SR", Selected_SR_Type}, {"BUR", Selected_BUR_Type},
-        {"CAB", Selected_CAB_Type}, {"DDU", Selected_DDU_Type}, {"MVB", Selected_MVB_Type},
+        {"CAB", cab}, {"DDU", Selected_DDU_Type}, {"MVB", Selected_MVB_Type},
     };
     for (const auto &[tag, value] : values)
         xml.writeTextElement(QLatin1String(tag), QString::number(value));
     xml.writeEndElement();
     xml.writeEndElement();
-    if (xml.hasError() || !file.commit()) {
+
+    // QSaveFile's commit does not see a failed flush of its buffer (a full disk), so
+    // the write and the flush are checked before it.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+        || !file.commit()) {
         qDebug().noquote() << "unable to write xml file" << path << ":" << file.errorString();
+        file.cancelWriting();
         return false;
     }
     return true;

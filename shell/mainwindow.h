@@ -16,6 +16,8 @@ class QTranslator;
 class Ui_MainWindow;
 struct CaptionPlace;
 struct MaintenanceRing;
+struct ChoiceGroup;
+struct ChoicePage;
 struct ScreenTouchTable;
 struct ScrollList;
 struct StyleResetTable;
@@ -397,6 +399,7 @@ private:
     void navigatePasswordPad();
     void navigateMessageOk();
     void navigateMessageYesNo();
+    void navigateSoftwareUpdate();
     void navigateHome();
     const MaintenanceRing *shownMaintenanceRing() const;
     void navigateMaintenancePage();
@@ -464,16 +467,11 @@ public slots:
     void clear_clicked();
     void enter_clicked();
     void on_pwd_close_button_clicked();
-    // Side menu and DDU Configure buttons of the pages built elsewhere.
+    // Side menu buttons of the pages built elsewhere.
     void on_mvbtelegram_clicked();
     void on_mvbfreshness_clicked();
     void on_mvbvariables_clicked();
     void on_loco_clicked();
-    void on_cab_button_clicked();
-    void on_vcu_button_clicked();
-    void on_sr_button_clicked();
-    void on_bur_button_clicked();
-    void on_calibrate_button_clicked();
 
 private:
     void layOutMaintenanceFrame();
@@ -486,6 +484,52 @@ private:
     void fillStatusTable();
     void stayOnShownPage();
     // End of maintenance ----------------------------------------------------------------
+
+    // Equipment configuration pages and the software update from a USB stick
+    // (maintenance/equipment_pages.cpp, maintenance/software_update.cpp); their builders
+    // are declared with the pad above ------------------------------------------------------
+public:
+    // Home-screen captions of the VCU's processors for the chosen VCU maker.
+    void VCU_labelchange();
+    void softupdate_pendrive();
+    bool Check_pendrive();
+    bool Check_update(QString exefile);
+    bool Check_sdcard();
+
+private slots:
+    // Equipment buttons of the DDU configure page.
+    void on_cab_button_clicked();
+    void on_vcu_button_clicked();
+    void on_sr_button_clicked();
+    void on_bur_button_clicked();
+    void on_calibrate_button_clicked();
+    void on_vcu_ok_clicked();
+    void on_vcu_cancel_clicked();
+    void on_sr_ok_clicked();
+    void on_sr_cancel_clicked();
+    void on_bur_ok_clicked();
+    void on_bur_cancel_clicked();
+    void on_cab_ok_clicked();
+    void on_cab_cancel_clicked();
+    void on_pendrive1_clicked();
+    void on_s_update_clicked();
+    void on_file_trans_clicked();
+    void on_sd_card_check_clicked();
+    void on_softw_cancel_clicked();
+
+private:
+    void askSettingsCode(int stage, const char *header, int screen);
+    void connectChoiceBoxes();
+    void openChoicePage(const ChoicePage &page);
+    void pickChoice(const ChoiceGroup &group, const char *box);
+    void storeChoice(const ChoiceGroup &group);
+    void submitMakerPage(const ChoicePage &page);
+    void showUpdateMessage(const char *text, const QString &style);
+    bool mountStick();
+    void unmountStick();
+    void installNewProgram();
+    void transferDataFolders();
+    // End of equipment configuration and software update ---------------------------------
 
     // Languages (texts/language.cpp) ----------------------------------------------------
 public:

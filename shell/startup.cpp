@@ -36,6 +36,7 @@ void MainWindow::form_load()
 
     delete_fault_file();
     connectFaultBrowser();
+    connectChoiceBoxes();
 
     // It waits for the controller, which the constructor brings up later.
     mvbThread = new Mvb_Thread(this);

@@ -285,6 +285,7 @@ void MainWindow::switchLanguage(int language)
     // through.
     for (QLabel *line : {ui->line1_hindi, ui->line2_hindi, ui->line3_hindi, ui->line4_hindi})
         line->setVisible(language == Hindi);
+    VCU_labelchange();
     if (catalogueMissing)
         Dialog_Box(tr("Language file not found"), 1);
 }

@@ -1555,6 +1555,84 @@ UPDATE</translation>
         <source>Language file not found</source>
         <translation>Language file not found</translation>
     </message>
+    <message>
+        <source>ICP1</source>
+        <translation>ICP1</translation>
+    </message>
+    <message>
+        <source>ICP2</source>
+        <translation>ICP2</translation>
+    </message>
+    <message>
+        <source>Please make sure that 
+pendrive contains &apos;ZEL_DDU_LU&apos; file
+Note :- Do not rename if not found</source>
+        <translation>Please make sure that 
+pendrive contains &apos;ZEL_DDU_LU&apos; file
+Note :- Do not rename if not found</translation>
+    </message>
+    <message>
+        <source>Pendrive Found</source>
+        <translation>Pendrive Found</translation>
+    </message>
+    <message>
+        <source>NO Pendrive Found</source>
+        <translation>NO Pendrive Found</translation>
+    </message>
+    <message>
+        <source>&apos;No Pendrive Found</source>
+        <translation>&apos;No Pendrive Found</translation>
+    </message>
+    <message>
+        <source>Pendrive could not be read</source>
+        <translation>Pendrive could not be read</translation>
+    </message>
+    <message>
+        <source>File &apos;ZEL_DDU_LU&apos; Transferred to DDU, 
+PLEASE RESTART</source>
+        <translation>File &apos;ZEL_DDU_LU&apos; Transferred to DDU, 
+PLEASE RESTART</translation>
+    </message>
+    <message>
+        <source>File &apos;ZEL_DDU_LU&apos; NOT Transferred, 
+old program kept</source>
+        <translation>File &apos;ZEL_DDU_LU&apos; NOT Transferred, 
+old program kept</translation>
+    </message>
+    <message>
+        <source>&apos;ZEL_DDU_LU&apos; file not found... 
+Please verify</source>
+        <translation>&apos;ZEL_DDU_LU&apos; file not found... 
+Please verify</translation>
+    </message>
+    <message>
+        <source>Transferring Files.....</source>
+        <translation>Transferring Files.....</translation>
+    </message>
+    <message>
+        <source>&apos;Files Transferred to DDU</source>
+        <translation>&apos;Files Transferred to DDU</translation>
+    </message>
+    <message>
+        <source>Files NOT Transferred to DDU !!!</source>
+        <translation>Files NOT Transferred to DDU !!!</translation>
+    </message>
+    <message>
+        <source>Files Not Found on Pendrive !!!</source>
+        <translation>Files Not Found on Pendrive !!!</translation>
+    </message>
+    <message>
+        <source>MICRO SD CARD DETECTED!</source>
+        <translation>MICRO SD CARD DETECTED!</translation>
+    </message>
+    <message>
+        <source>MICRO SD CARD NOT DETECTED!</source>
+        <translation>MICRO SD CARD NOT DETECTED!</translation>
+    </message>
+    <message>
+        <source>DDU will restart now!</source>
+        <translation>DDU will restart now!</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>
