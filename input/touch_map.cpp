@@ -98,6 +98,8 @@ void MainWindow::Touch_Screen_Connect(int Curr_X, int Curr_Y)
     } else if (inRange(screen_id, maint_enum, signalsearch_enum)) {
         if (!touchRows(maintenanceSideMenuTouchRows, Curr_X, Curr_Y))
             touchScreenRows(maintenanceTouchTable, Curr_X, Curr_Y);
+    } else if (inRange(screen_id, loco_maint_enum, RIOM1_enum1) && ui->Gmaint_riom_info->isVisible()) {
+        touchRows(locoIoTouchRows, Curr_X, Curr_Y);
     }
 }
 

@@ -24,7 +24,6 @@ void MainWindow::stayOnShownPage()
 void MainWindow::on_mvbtelegram_clicked() { stayOnShownPage(); }
 void MainWindow::on_mvbfreshness_clicked() { stayOnShownPage(); }
 void MainWindow::on_mvbvariables_clicked() { stayOnShownPage(); }
-void MainWindow::on_loco_clicked() { stayOnShownPage(); }
 
 // Equipment buttons of the DDU Configure page.
 void MainWindow::on_cab_button_clicked() { stayOnShownPage(); }
