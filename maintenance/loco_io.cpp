@@ -11,6 +11,7 @@
 #include "screen_id.h"
 #include "shell_globals.h"
 #include "store_lock.h"
+#include "table_cells.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -97,10 +98,7 @@ const LocoPictures &locoPictures()
 
 void giveCellStyle(QTableWidgetItem *item, int pointSize)
 {
-    item->setFont(QFont(QStringLiteral("Tahoma"), pointSize));
-    item->setForeground(QBrush(QColor(QStringLiteral("#666666"))));
-    item->setBackground(QBrush(QColor(QStringLiteral("#000000"))));
-    item->setTextAlignment(Qt::AlignCenter);
+    styleMonitorItem(item, pointSize, Qt::AlignCenter, QColor(QStringLiteral("#000000")));
 }
 
 void putTextCell(QTableWidget *table, int row, int column, const QString &text, int pointSize)

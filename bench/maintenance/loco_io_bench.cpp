@@ -7,6 +7,7 @@
 #include "shell_globals.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 

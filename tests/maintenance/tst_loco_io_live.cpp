@@ -5,7 +5,7 @@
 #include "loco_io_fixture.h"
 
 #include "bus_shared.h"
-#include "ddu_test_main.h"
+#include "ddu_emulator_test_main.h"
 #include "mvb_startup.h"
 #include "mvbc_emulator.h"
 #include "mvbvar_ext.h"
@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QVector>
 
-#include <unistd.h>
 
 using Words = QVector<quint16>;
 Q_DECLARE_METATYPE(Words)
@@ -287,22 +286,6 @@ void LocoIoLiveTest::screenshots()
     }
 }
 
-// The settings are read before main, so the emulator's terminal is reached through the
-// link that the test's environment names as the interface unit's line.
-int main(int argc, char *argv[])
-{
-    if (!dduTestEnvironmentReady())
-        return 2;
-    MvbcEmulator emulator;
-    if (!emulator.start())
-        return 2;
-    const QByteArray link = qgetenv("DDU_SIU_DEVICE");
-    ::unlink(link.constData());
-    if (::symlink(emulator.slavePath().toLocal8Bit().constData(), link.constData()) != 0)
-        return 2;
-    QApplication app(argc, argv);
-    LocoIoLiveTest test(emulator);
-    return QTest::qExec(&test, argc, argv);
-}
+DDU_EMULATOR_TEST_MAIN(LocoIoLiveTest)
 
 #include "tst_loco_io_live.moc"
