@@ -161,14 +161,6 @@ void designTable(QTableWidget *table, const QRect &rect)
 
 // --- Opening the view ------------------------------------------------------------------
 
-// The maintenance menu's Loco entry: the view on RIOM1, whichever unit was shown last.
-void MainWindow::on_loco_clicked()
-{
-    screen_id_old = screen_id;
-    screen_id = loco_maint_enum;
-    openLocoUnit(RIOM1_enum);
-}
-
 void MainWindow::on_ddu_flg1_clicked() { openLocoUnit(RIOM1_enum); }
 void MainWindow::on_ddu_hbb1_clicked() { openLocoUnit(RIOM2_enum); }
 void MainWindow::on_ddu_stb1_clicked() { openLocoUnit(BRIO1_enum); }

@@ -15,7 +15,7 @@ class LocoIoTest : public QObject
 private slots:
     void init();
     void cleanup();
-    void locoButtonOpensRiom1();
+    void unitButtonOpensItsFirstPage();
     void signalRows_data();
     void signalRows();
     void tableShape();
@@ -60,12 +60,11 @@ void LocoIoTest::cleanup()
     MVB_DDU_FLG2_Active = 0;
 }
 
-void LocoIoTest::locoButtonOpensRiom1()
+void LocoIoTest::unitButtonOpensItsFirstPage()
 {
-    QMetaObject::invokeMethod(m_window, "on_loco_clicked");
+    openLocoPage(m_window, RIOM1_enum, 1);
 
     QCOMPARE(screen_id, int(RIOM1_enum1));
-    QCOMPARE(screen_id_old, int(maint_enum));
     QCOMPARE(DDU_Maintenace_Selected_Processor, int(RIOM1_enum));
     QCOMPARE(DDU_Maintenace_Processor_Slot, int(DigiIN_enum1));
     QCOMPARE(label("riomioinfo_header")->text(), QStringLiteral("RIOM1 SIGNAL"));
@@ -207,18 +206,18 @@ void LocoIoTest::unitButtonReturnsToPageOne()
 
 void LocoIoTest::reopeningDrawsNothingUntilALanguageSwitch()
 {
-    QMetaObject::invokeMethod(m_window, "on_loco_clicked");
+    openLocoPage(m_window, RIOM1_enum, 1);
     table("output_table")->setItem(5, 1, new QTableWidgetItem(QStringLiteral("marker")));
     label("riominfo_status1")->setPixmap(dduPixmap(Dir_rms_img_LEDSmallGreen));
     m_window->home_key_default();
 
-    QMetaObject::invokeMethod(m_window, "on_loco_clicked");
+    openLocoPage(m_window, RIOM1_enum, 1);
     QCOMPARE(cellText(table("output_table"), 5, 1), QStringLiteral("marker"));
     QVERIFY(labelShows(label("riominfo_status1"), Dir_rms_img_LEDSmallGreen));
 
     m_window->home_key_default();
     m_window->Language_Parameter_Reset();
-    QMetaObject::invokeMethod(m_window, "on_loco_clicked");
+    openLocoPage(m_window, RIOM1_enum, 1);
     QCOMPARE(cellText(table("output_table"), 5, 1), QStringLiteral("LA10"));
     QVERIFY(labelShows(label("riominfo_status1"), Dir_rms_img_LEDSmallGray));
     QVERIFY(labelShows(label("riominfo_status2"), Dir_rms_img_LEDSmallOrange));
@@ -236,7 +235,7 @@ void LocoIoTest::hiddenUnitButtonsOpenNothing()
 
 void LocoIoTest::lifeSignLedsSwapWhileTheLifeSignMoves()
 {
-    QMetaObject::invokeMethod(m_window, "on_loco_clicked");
+    openLocoPage(m_window, RIOM1_enum, 1);
     QLabel *left = label("riominfo_status1");
     QLabel *right = label("riominfo_status2");
     m_window->guiupdate_fun();
@@ -282,7 +281,7 @@ void LocoIoTest::activeLedIsRiom1s()
         MVB_DDU_FLG1_Active = active1;
         MVB_DDU_FLG2_Active = active2;
     }
-    QMetaObject::invokeMethod(m_window, "on_loco_clicked");
+    openLocoPage(m_window, RIOM1_enum, 1);
     m_window->guiupdate_fun();
     const QString &expected = green ? Dir_rms_img_LEDSmallGreen : Dir_rms_img_LEDSmallGray;
     QVERIFY(labelShows(label("active_status"), expected));
@@ -305,7 +304,7 @@ void LocoIoTest::withoutABusTheStatesSayNoData()
         MVB_DDU_RIOM1_Input[0] = 1;
         MVB_DDU_RIOM1_OutAnalg[0] = QStringLiteral("50.00");
     }
-    QMetaObject::invokeMethod(m_window, "on_loco_clicked");
+    openLocoPage(m_window, RIOM1_enum, 1);
     m_window->guiupdate_fun();
     for (int row = 0; row < 16; ++row) {
         QCOMPARE(stateLed(table("input_table"), row), 2);
@@ -365,7 +364,7 @@ void LocoIoTest::keypadRings()
 
 void LocoIoTest::enterPressesTheFocusedButton()
 {
-    QMetaObject::invokeMethod(m_window, "on_loco_clicked");
+    openLocoPage(m_window, RIOM1_enum, 1);
     pressKeys(m_window, "Enter");
     QCOMPARE(buttonsDown(m_window), QStringList{"ddu_proc_next_slot"});
     QTRY_COMPARE(label("riominfo_label")->text(), QStringLiteral("2/3"));
@@ -390,7 +389,7 @@ void LocoIoTest::touchFrames()
 {
     QFETCH(QPoint, at);
     QFETCH(QStringList, pressed);
-    QMetaObject::invokeMethod(m_window, "on_loco_clicked");
+    openLocoPage(m_window, RIOM1_enum, 1);
     m_window->Touch_Screen_Connect(at.x(), at.y());
     QCOMPARE(buttonsDown(m_window), pressed);
 }

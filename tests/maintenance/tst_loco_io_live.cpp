@@ -1,38 +1,12 @@
 // The loco I/O pages fed by the display's own bus thread from the bus controller
 // emulator: LEDs and value texts of published port words, the no-bus pictures and
-// "????" of stale ports, and pictures of the view for a person to look at.
+// "????" of stale ports.
 
-#include "loco_io_fixture.h"
+#include "loco_io_live_fixture.h"
 
-#include "bus_shared.h"
 #include "ddu_emulator_test_main.h"
 #include "mvb_startup.h"
-#include "mvbc_emulator.h"
 #include "mvbvar_ext.h"
-#include "screen_id.h"
-
-#include <QDir>
-#include <QVector>
-
-
-using Words = QVector<quint16>;
-Q_DECLARE_METATYPE(Words)
-
-namespace {
-
-// The eight ports of the remote I/O units.
-const quint16 kIoPorts[] = {2510, 2610, 2520, 2620, 2500, 2501, 2502, 2503};
-constexpr quint16 kStaleAge = 10000;
-
-Words words(std::initializer_list<QPair<int, quint16>> set = {})
-{
-    Words result(16, 0);
-    for (const auto &w : set)
-        result[w.first] = w.second;
-    return result;
-}
-
-} // namespace
 
 class LocoIoLiveTest : public QObject
 {
@@ -51,54 +25,27 @@ private slots:
     void valueTexts();
     void unknownStateLeavesTheCell_data();
     void unknownStateLeavesTheCell();
-    void screenshots();
 
 private:
-    void publishAll(const Words &data, quint16 age);
-    void waitForBusCycles();
-    void save(const QString &name) const;
-
     MvbcEmulator &m_emulator;
     MainWindow *m_window = nullptr;
 };
 
 void LocoIoLiveTest::initTestCase()
 {
-    QVERIFY(QDir().mkpath(QStringLiteral(MAINTENANCE_ARTEFACTS)));
     m_window = newMenuWindow();
     QCOMPARE(int(MVB_HW_Enable), 0);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 void LocoIoLiveTest::init()
 {
-    publishAll(words(), 0);
+    publishIoPorts(m_emulator, words(), 0);
     waitForBusCycles();
 }
 
 void LocoIoLiveTest::cleanupTestCase()
 {
     delete m_window;
-}
-
-void LocoIoLiveTest::publishAll(const Words &data, quint16 age)
-{
-    for (quint16 port : kIoPorts)
-        m_emulator.publish(port, data, age);
-}
-
-// Two completed passes of the bus thread after the words were published: the first may
-// have read part of the ports before them.
-void LocoIoLiveTest::waitForBusCycles()
-{
-    const int start = DDU_MVB_Thread_Life;
-    QTRY_VERIFY((DDU_MVB_Thread_Life - start + 256) % 256 >= 3);
-}
-
-void LocoIoLiveTest::save(const QString &name) const
-{
-    const QString path = QStringLiteral(MAINTENANCE_ARTEFACTS "/") + name;
-    QVERIFY2(m_window->grab().save(path), qPrintable(path));
 }
 
 void LocoIoLiveTest::ledStates_data()
@@ -240,50 +187,6 @@ void LocoIoLiveTest::unknownStateLeavesTheCell()
     }
     QCOMPARE(cells->item(3, 2), before);
     QCOMPARE(stateLed(cells, 4), 0);
-}
-
-void LocoIoLiveTest::screenshots()
-{
-    publishAll(words({{0, 0x8421}, {1, 0x1248}, {2, 2048}, {3, 1024}, {4, 3000}, {5, 512}}), 0);
-    waitForBusCycles();
-    {
-        StoreLock lock;
-        MVB_DDU_FLG1_Active = 0;
-        MVB_DDU_FLG2_Active = 0;
-    }
-    const struct {
-        int unit;
-        int page;
-        const char *name;
-    } livePages[] = {
-        {RIOM1_enum, 1, "loco_io_riom1_inputs_live.png"},
-        {RIOM1_enum, 3, "loco_io_riom1_analog_live.png"},
-        {RIOM2_enum, 2, "loco_io_riom2_outputs_live.png"},
-        {BRIO1_enum, 1, "loco_io_brio1_inputs_live.png"},
-        {BRIO2_enum, 3, "loco_io_brio2_analog_live.png"},
-    };
-    for (const auto &shot : livePages) {
-        openLocoPage(m_window, shot.unit, shot.page);
-        m_window->guiupdate_fun();
-        save(QLatin1String(shot.name));
-    }
-    publishAll(words(), kStaleAge);
-    waitForBusCycles();
-    const struct {
-        int unit;
-        int page;
-        const char *name;
-    } staleCases[] = {
-        {RIOM2_enum, 1, "loco_io_riom2_inputs_nobus.png"},
-        {BRIO1_enum, 2, "loco_io_brio1_outputs_nobus.png"},
-        {BRIO2_enum, 3, "loco_io_brio2_analog_nobus.png"},
-        {RIOM1_enum, 3, "loco_io_riom1_analog_nobus.png"},
-    };
-    for (const auto &shot : staleCases) {
-        openLocoPage(m_window, shot.unit, shot.page);
-        m_window->guiupdate_fun();
-        save(QLatin1String(shot.name));
-    }
 }
 
 DDU_EMULATOR_TEST_MAIN(LocoIoLiveTest)
