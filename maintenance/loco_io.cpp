@@ -12,9 +12,9 @@
 #include "shell_globals.h"
 #include "store_lock.h"
 #include "table_cells.h"
+#include "table_cells.h"
 
 #include <QAbstractButton>
-#include <QHeaderView>
 #include <QTableWidget>
 
 int DDU_Maintenace_Selected_Processor = 0;
@@ -27,8 +27,6 @@ namespace {
 
 const QRect kPageFrame(2, 52, 1020, 714);
 const QRect kUnitMenu(795, 52, 227, 456);
-const QRect kSideMenu(795, 52, 227, 630);
-const QRect kFooter(2, 681, 1020, 85);
 constexpr int kUnitButtonX = 5;
 constexpr int kUnitButtonY = 5;
 constexpr int kUnitButtonPitch = 55;
@@ -140,26 +138,20 @@ void designTable(QTableWidget *table, const QRect &rect)
         table->setColumnWidth(c, kColumnWidths[c]);
     for (int r = 0; r < kLocoRows; ++r)
         table->setRowHeight(r, r == kLocoRows - 1 ? kLastRowHeight : kRowHeight);
-    table->setFocusPolicy(Qt::NoFocus);
+    setUpStatusTable(table);
     table->setStyleSheet(kTableStyle);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    policy.setHorizontalStretch(0);
-    policy.setVerticalStretch(0);
-    table->setSizePolicy(policy);
-    table->setLayoutDirection(Qt::LeftToRight);
-    table->setAutoFillBackground(false);
-    table->setMidLineWidth(0);
-    table->setWordWrap(true);
-    table->horizontalHeader()->setVisible(false);
-    table->verticalHeader()->setVisible(false);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 } // namespace
 
 // --- Opening the view ------------------------------------------------------------------
+
+// The maintenance menu's Loco entry: the view on RIOM1, whichever unit was shown last.
+void MainWindow::on_loco_clicked()
+{
+    openMaintenancePage(ui->Gmaint_riom_info, loco_maint_enum, ui->loco,
+                        [this] { showLocoUnit(RIOM1_enum); });
+}
 
 void MainWindow::on_ddu_flg1_clicked() { openLocoUnit(RIOM1_enum); }
 void MainWindow::on_ddu_hbb1_clicked() { openLocoUnit(RIOM2_enum); }
@@ -168,16 +160,24 @@ void MainWindow::on_ddu_slg1_clicked() { openLocoUnit(BRIO2_enum); }
 void MainWindow::on_ddu_proc_prev_slot_clicked() { DDU_Maintenace_Get_Previous_Slot(); }
 void MainWindow::on_ddu_proc_next_slot_clicked() { DDU_Maintenace_Get_Next_Slot(); }
 
-// GUI thread. A unit always opens on its first page; choosing the unit shown returns to it.
+// GUI thread: a unit button of the view, which only maintenance access may open.
 void MainWindow::openLocoUnit(int unit)
 {
+    if (!maintenanceAccessOpen())
+        return;
     grpbox_setvisible();
+    showLocoUnit(unit);
+    Keyboard_Key_Global_Reset();
+    Key_Pressed_Function();
+}
+
+// A unit always opens on its first page; choosing the unit shown returns to it.
+void MainWindow::showLocoUnit(int unit)
+{
     DDU_Maintenace_Selected_Processor = unit;
     DDU_Maintenace_Processor_Slot = DigiIN_enum1;
     DDU_Maintenace_Loco_Menu_Setup();
     DDU_Maintenace_Update_Slot();
-    Keyboard_Key_Global_Reset();
-    Key_Pressed_Function();
 }
 
 void MainWindow::DDU_Maintenace_Loco_Menu_Setup()
@@ -191,8 +191,6 @@ void MainWindow::DDU_Maintenace_Loco_Menu_Setup()
         box->raise();
     ui->Gmaint_riom_info->setGeometry(kPageFrame);
     ui->Gmaint_vcumenu->setGeometry(kUnitMenu);
-    ui->Gmaint_menu->setGeometry(kSideMenu);
-    ui->Gmaint_footer->setGeometry(kFooter);
     for (int u = 0; u < int(std::size(locoUnits)); ++u) {
         if (QAbstractButton *button = formButton(locoUnits[u].button)) {
             button->setGeometry(QRect(QPoint(kUnitButtonX, kUnitButtonY + kUnitButtonPitch * u), kUnitButton));

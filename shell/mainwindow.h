@@ -510,6 +510,7 @@ public:
 
 private:
     void openLocoUnit(int unit);
+    void showLocoUnit(int unit);
     void buildLocoSide(QTableWidget *table, const LocoSide &side);
     void updateLocoSide(QTableWidget *table, const LocoSide &side);
     void updateLocoIoPage();

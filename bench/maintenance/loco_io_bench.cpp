@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "loco_io.h"
+#include "mainwindow_globals.h"
 #include "shell_globals.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ MainWindow *window = nullptr;
 
 void showPage(int unit, int page)
 {
+    QMetaObject::invokeMethod(window, "on_loco_clicked");
     const QByteArray slot = "on_" + QByteArray(locoUnits[unit - 1].button) + "_clicked";
     QMetaObject::invokeMethod(window, slot.constData());
     for (int p = 1; p < page; ++p)
@@ -65,6 +67,7 @@ int main(int argc, char **argv)
     window->setGeometry(0, 0, 1024, 768);
     window->show();
     timer1->stop();
+    DDU_Maintenance_Password_lock = false;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -13,11 +13,15 @@
 #include <QLabel>
 #include <QTableWidget>
 
-// The unit's page as the driver reaches it: the unit button, then the next-page arrow.
+// The unit's page as the maintainer reaches it: the maintenance menu's Loco entry, the
+// unit button, then the next-page arrow.
 inline void openLocoPage(MainWindow *window, int unit, int page)
 {
+    DDU_Maintenance_Password_lock = false;
+    QMetaObject::invokeMethod(window, "on_loco_clicked");
     const QByteArray slot = "on_" + QByteArray(locoUnits[unit - 1].button) + "_clicked";
-    QMetaObject::invokeMethod(window, slot.constData());
+    if (unit != RIOM1_enum)
+        QMetaObject::invokeMethod(window, slot.constData());
     for (int p = 1; p < page; ++p)
         QMetaObject::invokeMethod(window, "on_ddu_proc_next_slot_clicked");
 }

@@ -9,6 +9,8 @@
 #include "bus_shared.h"
 #include "mvbc_emulator.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QVector>
 
 using Words = QVector<quint16>;
@@ -31,11 +33,15 @@ inline void publishIoPorts(MvbcEmulator &emulator, const Words &data, quint16 ag
 }
 
 // Two whole passes of the bus thread from now: the pass under way may have read part of
-// the ports before the words were published.
+// the ports before the words were published. The GUI thread waits without running its
+// event loop: the window is drawn only when a test asks for it.
 inline void waitForBusCycles()
 {
     const int start = DDU_MVB_Thread_Life;
-    QTRY_VERIFY((DDU_MVB_Thread_Life - start + 256) % 256 >= 3);
+    QDeadlineTimer deadline(10000);
+    while ((DDU_MVB_Thread_Life - start + 256) % 256 < 3 && !deadline.hasExpired())
+        QThread::msleep(2);
+    QVERIFY((DDU_MVB_Thread_Life - start + 256) % 256 >= 3);
 }
 
 #endif // LOCO_IO_LIVE_FIXTURE_H

@@ -15,7 +15,8 @@ class LocoIoTest : public QObject
 private slots:
     void init();
     void cleanup();
-    void unitButtonOpensItsFirstPage();
+    void locoButtonOpensRiom1();
+    void lockedAccessOpensNothing();
     void signalRows_data();
     void signalRows();
     void tableShape();
@@ -54,17 +55,19 @@ void LocoIoTest::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    DDU_Maintenance_Password_lock = true;
     StoreLock lock;
     MVB_DDU_FLG1_Lifesign = 0;
     MVB_DDU_FLG1_Active = 0;
     MVB_DDU_FLG2_Active = 0;
 }
 
-void LocoIoTest::unitButtonOpensItsFirstPage()
+void LocoIoTest::locoButtonOpensRiom1()
 {
     openLocoPage(m_window, RIOM1_enum, 1);
 
     QCOMPARE(screen_id, int(RIOM1_enum1));
+    QCOMPARE(screen_id_old, int(maint_enum));
     QCOMPARE(DDU_Maintenace_Selected_Processor, int(RIOM1_enum));
     QCOMPARE(DDU_Maintenace_Processor_Slot, int(DigiIN_enum1));
     QCOMPARE(label("riomioinfo_header")->text(), QStringLiteral("RIOM1 SIGNAL"));
@@ -86,6 +89,16 @@ void LocoIoTest::unitButtonOpensItsFirstPage()
     // The view closes with the next screen, and the tick leaves it alone.
     m_window->grpbox_setvisible();
     QCOMPARE(DDU_Maintenace_Selected_Processor, 0);
+}
+
+void LocoIoTest::lockedAccessOpensNothing()
+{
+    DDU_Maintenance_Password_lock = true;
+    for (const char *slot : {"on_loco_clicked", "on_ddu_hbb1_clicked", "on_ddu_slg1_clicked"}) {
+        QMetaObject::invokeMethod(m_window, slot);
+        QVERIFY2(!formWidget(m_window, "Gmaint_riom_info")->isVisible(), slot);
+        QCOMPARE(DDU_Maintenace_Selected_Processor, 0);
+    }
 }
 
 void LocoIoTest::signalRows_data()
