@@ -55,35 +55,30 @@ void LocoIoScreenshotsTest::liveAndNoBusPages()
         MVB_DDU_FLG1_Active = 0;
         MVB_DDU_FLG2_Active = 0;
     }
+    // Live words first, then every port stale.
     const struct {
         int unit;
         int page;
+        bool stale;
         const char *name;
-    } livePages[] = {
-        {RIOM1_enum, 1, "loco_io_riom1_inputs_live.png"},
-        {RIOM1_enum, 3, "loco_io_riom1_analog_live.png"},
-        {RIOM2_enum, 2, "loco_io_riom2_outputs_live.png"},
-        {BRIO1_enum, 1, "loco_io_brio1_inputs_live.png"},
-        {BRIO2_enum, 3, "loco_io_brio2_analog_live.png"},
+    } shots[] = {
+        {RIOM1_enum, 1, false, "loco_io_riom1_inputs_live.png"},
+        {RIOM1_enum, 3, false, "loco_io_riom1_analog_live.png"},
+        {RIOM2_enum, 2, false, "loco_io_riom2_outputs_live.png"},
+        {BRIO1_enum, 1, false, "loco_io_brio1_inputs_live.png"},
+        {BRIO2_enum, 3, false, "loco_io_brio2_analog_live.png"},
+        {RIOM2_enum, 1, true, "loco_io_riom2_inputs_nobus.png"},
+        {BRIO1_enum, 2, true, "loco_io_brio1_outputs_nobus.png"},
+        {BRIO2_enum, 3, true, "loco_io_brio2_analog_nobus.png"},
+        {RIOM1_enum, 3, true, "loco_io_riom1_analog_nobus.png"},
     };
-    for (const auto &shot : livePages) {
-        openLocoPage(m_window, shot.unit, shot.page);
-        m_window->guiupdate_fun();
-        save(QLatin1String(shot.name));
-    }
-    publishIoPorts(m_emulator, words(), 10000);
-    waitForBusCycles();
-    const struct {
-        int unit;
-        int page;
-        const char *name;
-    } staleCases[] = {
-        {RIOM2_enum, 1, "loco_io_riom2_inputs_nobus.png"},
-        {BRIO1_enum, 2, "loco_io_brio1_outputs_nobus.png"},
-        {BRIO2_enum, 3, "loco_io_brio2_analog_nobus.png"},
-        {RIOM1_enum, 3, "loco_io_riom1_analog_nobus.png"},
-    };
-    for (const auto &shot : staleCases) {
+    bool stale = false;
+    for (const auto &shot : shots) {
+        if (shot.stale && !stale) {
+            publishIoPorts(m_emulator, words(), 10000);
+            waitForBusCycles();
+            stale = true;
+        }
         openLocoPage(m_window, shot.unit, shot.page);
         m_window->guiupdate_fun();
         save(QLatin1String(shot.name));
