@@ -269,6 +269,16 @@ const RingButton kDduConfigureRing[] = {
     {"cab_button", &Key_submenu_select_border_Style},
     {"software_updateBtn", &Key_submenu_select_border_Style},
 };
+// The loco I/O view: its unit buttons, System and the page arrows.
+const TouchRow kLocoIoRows[] = {
+    {797, 57, 1014, 107, TouchAction::Click, "ddu_flg1"},
+    {797, 112, 1014, 162, TouchAction::Click, "ddu_hbb1"},
+    {797, 167, 1014, 217, TouchAction::Click, "ddu_stb1"},
+    {797, 222, 1014, 272, TouchAction::Click, "ddu_slg1"},
+    {795, 568, 1012, 621, TouchAction::Click, "system"},
+    {570, 610, 635, 665, TouchAction::Click, "ddu_proc_prev_slot"},
+    {715, 610, 780, 665, TouchAction::Click, "ddu_proc_next_slot"},
+};
 
 // Cab selection (screen 27): the boxes flip at once, the buttons are pressed.
 const TouchRow kCabSelectionRows[] = {
@@ -373,6 +383,7 @@ const MaintenanceRing kMaintenanceRings[] = {
 const MaintenanceRings maintenanceRings = {kMaintenanceRings, int(std::size(kMaintenanceRings))};
 const NameSpan maintenanceSideMenu = nameSpan(kMaintenanceSideMenu);
 const NameSpan maintenanceHeaderRing = nameSpan(kMaintenanceHeaderRing);
+const TouchRows locoIoTouchRows = rows(kLocoIoRows);
 
 const TouchGrid touchGrids[2] = {
     {{125, 231, 337, 443, 550}, {92, 255, 421, 587, 733, 919}},
@@ -436,7 +447,8 @@ QStringList inputWidgetNames()
     for (TouchRows table : {headerTouchRows, faultPopupTouchRows, driverAdviceTouchRows,
                             locoPictureTouchRows, homeTouchRows, messageBoxTouchRows, menuPageHeaderTouchRows,
                             menuEntryTouchRows, processInfoMenuTouchRows, eventListTouchRows,
-                            maintenanceSideMenuTouchRows})
+                            maintenanceSideMenuTouchRows,
+                            locoIoTouchRows})
         addRows(names, table);
     addScreens(names, menuFamilyTouchTable);
     addScreens(names, processInfoTouchTable);

@@ -112,6 +112,7 @@ extern const ScreenTouchTable menuFamilyTouchTable;
 extern const TouchRows processInfoMenuTouchRows;
 extern const ScreenTouchTable processInfoTouchTable;
 extern const TouchRows eventListTouchRows;
+extern const TouchRows locoIoTouchRows;
 
 // The maintenance pages, screen numbers 23 to 42: first the side menu, then the rows of
 // the first screen whose number matches and whose box (if named) is shown.

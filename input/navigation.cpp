@@ -136,6 +136,7 @@ void MainWindow::runNavigationBlock()
         {shownMenuPage(false) >= 0, &MainWindow::navigateMenuOtherPage},
         {shownProcessRing() != nullptr, &MainWindow::navigateProcessInfo},
         {shownMaintenanceRing() != nullptr, &MainWindow::navigateMaintenancePage},
+        {locoPageKeysApply(), &MainWindow::navigateLocoPage},
     };
     for (const auto &block : blocks) {
         if (block.open) {

@@ -102,6 +102,8 @@ void MainWindow::Touch_Screen_Connect(int Curr_X, int Curr_Y)
         if (screen_id == softupdate_enum2)
             screen_id_old = dduconfigure_enum;
         touchScreenRows(maintenanceTouchTable, Curr_X, Curr_Y);
+    } else if (inRange(screen_id, loco_maint_enum, RIOM1_enum1) && ui->Gmaint_riom_info->isVisible()) {
+        touchRows(locoIoTouchRows, Curr_X, Curr_Y);
     }
 }
 

@@ -24,4 +24,3 @@ void MainWindow::stayOnShownPage()
 void MainWindow::on_mvbtelegram_clicked() { stayOnShownPage(); }
 void MainWindow::on_mvbfreshness_clicked() { stayOnShownPage(); }
 void MainWindow::on_mvbvariables_clicked() { stayOnShownPage(); }
-void MainWindow::on_loco_clicked() { stayOnShownPage(); }

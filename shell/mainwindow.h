@@ -27,6 +27,7 @@ struct TouchRows;
 
 struct MenuPage;
 struct InfoPage;
+struct LocoSide;
 struct ProcessRing;
 
 // The one window of the display. Every screen is a box of its form; the screen
@@ -530,6 +531,36 @@ private:
     void installNewProgram();
     void transferDataFolders();
     // End of equipment configuration and software update ---------------------------------
+    // Loco I/O view: unit menu and signal pages (maintenance/loco_io*.cpp) ---------------
+public slots:
+    void on_ddu_flg1_clicked();
+    void on_ddu_hbb1_clicked();
+    void on_ddu_stb1_clicked();
+    void on_ddu_slg1_clicked();
+    void on_ddu_proc_prev_slot_clicked();
+    void on_ddu_proc_next_slot_clicked();
+
+public:
+    void DDU_Maintenace_Loco_Menu_Setup();
+    void DDU_Maintenace_Update_Slot();
+    void DDU_Maintenace_Get_Next_Slot();
+    void DDU_Maintenace_Get_Previous_Slot();
+    void Table_Design(QString slotname);
+    void Table_Page(QString page_no);
+    void Input_Table_Design();
+    void Output_Table_Design();
+    void Processor_Life_Sign_Update();
+
+private:
+    void openLocoUnit(int unit);
+    void showLocoUnit(int unit);
+    void buildLocoSide(QTableWidget *table, const LocoSide &side);
+    void updateLocoSide(QTableWidget *table, const LocoSide &side);
+    void updateLocoIoPage();
+    bool locoPageKeysApply() const;
+    QAbstractButton *locoRingButton(int position) const;
+    void navigateLocoPage();
+    // End of loco I/O view --------------------------------------------------------------
 
     // Languages (texts/language.cpp) ----------------------------------------------------
 public:

@@ -103,4 +103,5 @@ void MainWindow::updateMaintenancePage()
         for (int i = 0; i < count; ++i)
             XML_Insert_Data(i, 1, 1, 5, DDU_Micview_Data[i]);
     }
+    updateLocoIoPage();
 }
