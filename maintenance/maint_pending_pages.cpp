@@ -21,8 +21,6 @@ void MainWindow::stayOnShownPage()
 }
 
 // Side menu.
-void MainWindow::on_mvbtelegram_clicked() { stayOnShownPage(); }
-void MainWindow::on_mvbfreshness_clicked() { stayOnShownPage(); }
 void MainWindow::on_mvbvariables_clicked() { stayOnShownPage(); }
 void MainWindow::on_loco_clicked() { stayOnShownPage(); }
 

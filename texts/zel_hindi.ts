@@ -1675,6 +1675,43 @@ UPDATE</source>
         <source>DDU LifeSign</source>
         <translation>DDU लाइफसाइन</translation>
     </message>
+    <message>
+        <location filename="../mvbviews/freshness_page.cpp" line="30"/>
+        <source>Port</source>
+        <translation>पोर्ट</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/freshness_page.cpp" line="31"/>
+        <source>Freshness(ms)</source>
+        <translation>फ्रेशनेस(ms)</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/freshness_page.cpp" line="32"/>
+        <source>Maximum 
+ Freshness(ms)</source>
+        <translation>अधिकतम 
+ फ्रेशनेस(ms)</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="31"/>
+        <source>Port number:</source>
+        <translation>पोर्ट संख्या:</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="32"/>
+        <source>Status:</source>
+        <translation>स्थिति:</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="33"/>
+        <source>Port type:</source>
+        <translation>पोर्ट प्रकार:</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="34"/>
+        <source>Freshness:</source>
+        <translation>फ्रेशनेस:</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>
