@@ -215,6 +215,26 @@ const TouchRow kEventListRows[] = {
     {920, 410, 995, 480, TouchAction::Click, "b_ddsdown"},
     {920, 485, 995, 550, TouchAction::Click, "b_ddsdown_btm"},
 };
+const TouchRow kTelegramMonitorRows[] = {
+    {130, 110, 205, 180, TouchAction::Click, "bmvbtele_top"},
+    {130, 185, 205, 255, TouchAction::Click, "bmvbtele_up"},
+    {130, 517, 205, 587, TouchAction::Click, "bmvbtele_down"},
+    {130, 592, 205, 662, TouchAction::Click, "bmvbtele_bottm"},
+    {235, 195, 435, 270, TouchAction::Click, "bmvbtele_bin"},
+    {235, 280, 435, 355, TouchAction::Click, "bmvbtele_byte"},
+    {235, 365, 435, 440, TouchAction::Click, "bmvbtele_word"},
+    {10, 110, 130, 670, TouchAction::TableRow, "tmvbtelegram", nullptr, true, 152},
+    {0, 0, 0, 0, TouchAction::ScrollColumn, "tmvbtelegram", nullptr, true, 2},
+};
+const TouchRow kFreshnessMonitorRows[] = {
+    {676, 120, 760, 170, TouchAction::Click, "bmvbfreh_reset"},
+    {676, 175, 760, 235, TouchAction::Click, "bmvbfreh_top"},
+    {676, 240, 760, 300, TouchAction::Click, "bmvbfreh_up"},
+    {676, 532, 760, 592, TouchAction::Click, "bmvbfreh_down"},
+    {676, 597, 760, 657, TouchAction::Click, "bmvbfreh_bottom"},
+    {20, 108, 670, 561, TouchAction::TableRow, "tmvbfreshness", nullptr, true, 152},
+    {0, 0, 0, 0, TouchAction::ScrollColumn, "tmvbfreshness", nullptr, true, 1},
+};
 
 // Maintenance side menu, while the on-screen keyboard is hidden.
 const TouchRow kMaintenanceSideMenuRows[] = {
@@ -298,6 +318,17 @@ const TouchRow kSoftwareUpdateRows[] = {
     {350, 450, 550, 500, TouchAction::Click, "softw_cancel"},
 };
 
+const RingButton kTelegramMonitorRing[] = {
+    {"bmvbtele_top", &Key_submenu_border_Style}, {"bmvbtele_up", &Key_submenu_border_Style},
+    {"bmvbtele_down", &Key_submenu_border_Style}, {"bmvbtele_bottm", &Key_submenu_border_Style},
+    {"bmvbtele_bin", nullptr, 1}, {"bmvbtele_byte", nullptr, 2}, {"bmvbtele_word", nullptr, 3},
+};
+const RingButton kFreshnessMonitorRing[] = {
+    {"bmvbfreh_top", &Key_submenu_border_Style}, {"bmvbfreh_up", &Key_submenu_border_Style},
+    {"bmvbfreh_down", &Key_submenu_border_Style}, {"bmvbfreh_bottom", &Key_submenu_border_Style},
+    {"bmvbfreh_reset", &Key_menutab_select_border_Style},
+};
+
 template <std::size_t N>
 constexpr TouchRows rows(const TouchRow (&table)[N])
 {
@@ -320,6 +351,8 @@ const ScreenTouchRows kMaintenanceScreens[] = {
     {27, nullptr, rows(kCabSelectionRows)},
     {30, nullptr, rows(kSoftwareUpdateRows)},
     {31, nullptr, rows(kDduDisplayRows)},
+    {32, nullptr, rows(kTelegramMonitorRows)},
+    {33, nullptr, rows(kFreshnessMonitorRows)},
 };
 const ScreenTouchRows kProcessInfoScreens[] = {
     {20, nullptr, rows(kInchingRows)},
@@ -379,6 +412,10 @@ const MaintenanceRing kMaintenanceRings[] = {
      {&maintenanceDisplayReset, nullptr}},
     {"Gmaint_ddulogin", kDduConfigureRing, int(std::size(kDduConfigureRing)), 5, "ddulogging",
      {&maintenanceDisplayReset, &dduConfigReset}},
+    {"GMVBTelegram", kTelegramMonitorRing, int(std::size(kTelegramMonitorRing)), 7, "mvbtelegram",
+     {&telegramReset, nullptr}},
+    {"GMVBFreshness", kFreshnessMonitorRing, int(std::size(kFreshnessMonitorRing)), 5, "mvbfreshness",
+     {&freshnessReset, nullptr}},
 };
 const MaintenanceRings maintenanceRings = {kMaintenanceRings, int(std::size(kMaintenanceRings))};
 const NameSpan maintenanceSideMenu = nameSpan(kMaintenanceSideMenu);

@@ -21,6 +21,4 @@ void MainWindow::stayOnShownPage()
 }
 
 // Side menu.
-void MainWindow::on_mvbtelegram_clicked() { stayOnShownPage(); }
-void MainWindow::on_mvbfreshness_clicked() { stayOnShownPage(); }
 void MainWindow::on_mvbvariables_clicked() { stayOnShownPage(); }

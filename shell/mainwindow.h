@@ -25,6 +25,8 @@ struct TouchGrid;
 struct TouchRow;
 struct TouchRows;
 
+class MarkedList;
+
 struct MenuPage;
 struct InfoPage;
 struct LocoSide;
@@ -469,8 +471,6 @@ public slots:
     void enter_clicked();
     void on_pwd_close_button_clicked();
     // Side menu buttons of the pages built elsewhere.
-    void on_mvbtelegram_clicked();
-    void on_mvbfreshness_clicked();
     void on_mvbvariables_clicked();
     void on_loco_clicked();
 
@@ -561,6 +561,58 @@ private:
     QAbstractButton *locoRingButton(int position) const;
     void navigateLocoPage();
     // End of loco I/O view --------------------------------------------------------------
+    // MVB maintenance views: port lists, freshness and telegram monitors (mvbviews/*.cpp) --
+public:
+    void Read_Port_Data(int table_type);
+    void maintenance_update();
+    void Create_MVBFresh_Table(int row);
+    void Insert_Fresh_value();
+    void Create_MVBTele_Table(int row);
+    void Create_MVBTele_Table_details();
+    void binary_details();
+    void byte_details();
+    void word_details();
+    void MVBTelegram_update_value();
+    void f_mvb_telegram_switch_position();
+    // The page parts of the two monitors, inside the maintenance frame.
+    void showFreshnessMonitor();
+    void showTelegramMonitor();
+
+public slots:
+    void on_mvbfreshness_clicked();
+    void on_mvbtelegram_clicked();
+    void mvbfreshnesshandlerFunction(int val);
+    void mvbtelehandlerFunction(int val);
+    void on_bmvbfreh_reset_clicked();
+    void on_bmvbfreh_top_clicked();
+    void on_bmvbfreh_bottom_clicked();
+    void on_bmvbfreh_up_clicked();
+    void on_bmvbfreh_down_clicked();
+    void on_tmvbfreshness_cellClicked(int row, int column);
+    void on_bmvbtele_top_clicked();
+    void on_bmvbtele_bottm_clicked();
+    void on_bmvbtele_up_clicked();
+    void on_bmvbtele_down_clicked();
+    void on_tmvbtelegram_cellClicked(int row, int column);
+    void on_bmvbtele_bin_clicked();
+    void on_bmvbtele_byte_clicked();
+    void on_bmvbtele_word_clicked();
+
+private:
+    // A port of the telegram monitor's list as the list shows it; row -1 = none selected.
+    struct ListedPort {
+        int row = -1;
+        QString number;
+        QString type;
+        int fCode = 0;
+    };
+    MarkedList freshnessList() const;
+    MarkedList telegramList() const;
+    ListedPort selectedTelegramPort() const;
+    void showTelegramView(int view);
+    void chooseTelegramView(int view);
+    void connectMonitorLists();
+    // End of MVB maintenance views -------------------------------------------------------
 
     // Languages (texts/language.cpp) ----------------------------------------------------
 public:

@@ -41,6 +41,7 @@ void MainWindow::form_load()
     // It waits for the controller, which the constructor brings up later.
     mvbThread = new Mvb_Thread(this);
     mvbThread->start();
+    connectMonitorLists();
 
     timer1 = new QTimer(this);
     connect(timer1, &QTimer::timeout, this, &MainWindow::guiupdate_fun);

@@ -1632,6 +1632,41 @@ Please verify</translation>
     <message>
         <source>DDU will restart now!</source>
         <translation>DDU will restart now!</translation>
+        <location filename="../mvbviews/freshness_page.cpp" line="30"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/freshness_page.cpp" line="31"/>
+        <source>Freshness(ms)</source>
+        <translation>Freshness(ms)</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/freshness_page.cpp" line="32"/>
+        <source>Maximum 
+ Freshness(ms)</source>
+        <translation>Maximum 
+ Freshness(ms)</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="31"/>
+        <source>Port number:</source>
+        <translation>Port number:</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="32"/>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="33"/>
+        <source>Port type:</source>
+        <translation>Port type:</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="34"/>
+        <source>Freshness:</source>
+        <translation>Freshness:</translation>
     </message>
 </context>
 <context>

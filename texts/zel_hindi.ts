@@ -1752,6 +1752,41 @@ Please verify</source>
     <message>
         <source>DDU will restart now!</source>
         <translation>DDU अब पुनः आरंभ होगा!</translation>
+        <location filename="../mvbviews/freshness_page.cpp" line="30"/>
+        <source>Port</source>
+        <translation>पोर्ट</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/freshness_page.cpp" line="31"/>
+        <source>Freshness(ms)</source>
+        <translation>फ्रेशनेस(ms)</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/freshness_page.cpp" line="32"/>
+        <source>Maximum 
+ Freshness(ms)</source>
+        <translation>अधिकतम 
+ फ्रेशनेस(ms)</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="31"/>
+        <source>Port number:</source>
+        <translation>पोर्ट संख्या:</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="32"/>
+        <source>Status:</source>
+        <translation>स्थिति:</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="33"/>
+        <source>Port type:</source>
+        <translation>पोर्ट प्रकार:</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="34"/>
+        <source>Freshness:</source>
+        <translation>फ्रेशनेस:</translation>
     </message>
 </context>
 <context>

@@ -230,7 +230,7 @@ void MaintenancePagesTest::pendingOpenersKeepTheScreen()
 {
     unlock();
     click("ddulogging");
-    for (const char *name : {"mvbtelegram", "mvbfreshness", "mvbvariables"}) {
+    for (const char *name : {"mvbvariables"}) {
         click(name);
         QCOMPARE(screen_id, int(dduconfigure_enum));
         QVERIFY(shown("Gmaint_ddulogin"));
