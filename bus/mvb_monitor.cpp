@@ -18,6 +18,7 @@
 Telegram_Details_struct Telegram_Details[kPortTableRows] = {};
 int port_buffer_count = 0;
 unsigned short port_buffer[kPortWords] = {};
+int port_buffer_row = -1;
 DDU_Micview_Details_struct DDU_Micview_Details[kMicviewSignals] = {};
 QString DDU_Micview_Data[kMicviewSignals];
 int DDU_Micview_Data_temp = 0;
@@ -315,6 +316,8 @@ void publishMonitor(const MonitorRequest &request, const MonitorReadings &readin
         std::memcpy(port_buffer, request.cab == 1 ? Data_3015 : Data_3201, sizeof port_buffer);
     else if (readings.bufferFilled)
         std::memcpy(port_buffer, readings.buffer, sizeof port_buffer);
+    if (readings.ownTelegram || readings.bufferFilled)
+        port_buffer_row = request.shownRow;
     for (int i = 0; i < request.signalCount; ++i)
         DDU_Micview_Data[i] = signalText(request.signalOf[i], readings.signalWord[i], readings.signalAge[i],
                                          DDU_Micview_Data[i]);

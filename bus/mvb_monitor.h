@@ -44,6 +44,9 @@ constexpr int kPortWords = 16;
 extern Telegram_Details_struct Telegram_Details[kPortTableRows];
 extern int port_buffer_count;
 extern unsigned short port_buffer[kPortWords];
+// Row of Telegram_Details whose words port_buffer holds, -1 none: the telegram monitor
+// shows the words only as the contents of that port.
+extern int port_buffer_row;
 extern DDU_Micview_Details_struct DDU_Micview_Details[kMicviewSignals];
 extern QString DDU_Micview_Data[kMicviewSignals];
 extern int DDU_Micview_Data_temp;

@@ -11,6 +11,9 @@ struct Settings {
     QString touchDevice;
     QString pixyDevice;
     QString binDir;
+    QString usbDevice;
+    QString mountPoint;
+    QString sdDevice;
 };
 
 QString fromEnvironment(const char *name, const char *boardDefault)
@@ -29,6 +32,9 @@ const Settings &settings()
         fromEnvironment("DDU_TOUCH_DEVICE", "/dev/ttyO5"),
         qEnvironmentVariable("DDU_PIXY_DEVICE"),
         qEnvironmentVariable("DDU_BIN_DIR"),
+        fromEnvironment("DDU_USB_DEVICE", "/dev/sda1"),
+        qEnvironmentVariable("DDU_MOUNT_POINT"),
+        fromEnvironment("DDU_SD_DEVICE", "/dev/mmcblk0p1"),
     };
     return s;
 }
@@ -49,5 +55,13 @@ QString keypadDevice() { return settings().keypadDevice; }
 QString touchDevice() { return settings().touchDevice; }
 QString pixyDevice() { return settings().pixyDevice; }
 QString binDir() { return settings().binDir; }
+QString usbDevice() { return settings().usbDevice; }
+QString sdDevice() { return settings().sdDevice; }
+
+QString mountPoint()
+{
+    const QString &configured = settings().mountPoint;
+    return configured.isEmpty() ? dataPath(QStringLiteral("file/pendrive")) : configured;
+}
 
 } // namespace DduSettings

@@ -20,6 +20,13 @@ QString touchDevice();
 // Serial line to the Pixy text display (DDU_PIXY_DEVICE); empty means the display has no
 // such link and its keys are not sent.
 QString pixyDevice();
+// Block device of the USB stick of the software update (DDU_USB_DEVICE).
+QString usbDevice();
+// Folder the USB stick is mounted on during one update or transfer (DDU_MOUNT_POINT);
+// by default file/pendrive below the data root.
+QString mountPoint();
+// Block device of the micro SD card (DDU_SD_DEVICE).
+QString sdDevice();
 // Folder of the board's shell programs (reboot, date, ...) (DDU_BIN_DIR); empty means
 // the normal search path.
 QString binDir();

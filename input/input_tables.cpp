@@ -215,6 +215,26 @@ const TouchRow kEventListRows[] = {
     {920, 410, 995, 480, TouchAction::Click, "b_ddsdown"},
     {920, 485, 995, 550, TouchAction::Click, "b_ddsdown_btm"},
 };
+const TouchRow kTelegramMonitorRows[] = {
+    {130, 110, 205, 180, TouchAction::Click, "bmvbtele_top"},
+    {130, 185, 205, 255, TouchAction::Click, "bmvbtele_up"},
+    {130, 517, 205, 587, TouchAction::Click, "bmvbtele_down"},
+    {130, 592, 205, 662, TouchAction::Click, "bmvbtele_bottm"},
+    {235, 195, 435, 270, TouchAction::Click, "bmvbtele_bin"},
+    {235, 280, 435, 355, TouchAction::Click, "bmvbtele_byte"},
+    {235, 365, 435, 440, TouchAction::Click, "bmvbtele_word"},
+    {10, 110, 130, 670, TouchAction::TableRow, "tmvbtelegram", nullptr, true, 152},
+    {0, 0, 0, 0, TouchAction::ScrollColumn, "tmvbtelegram", nullptr, true, 2},
+};
+const TouchRow kFreshnessMonitorRows[] = {
+    {676, 120, 760, 170, TouchAction::Click, "bmvbfreh_reset"},
+    {676, 175, 760, 235, TouchAction::Click, "bmvbfreh_top"},
+    {676, 240, 760, 300, TouchAction::Click, "bmvbfreh_up"},
+    {676, 532, 760, 592, TouchAction::Click, "bmvbfreh_down"},
+    {676, 597, 760, 657, TouchAction::Click, "bmvbfreh_bottom"},
+    {20, 108, 670, 561, TouchAction::TableRow, "tmvbfreshness", nullptr, true, 152},
+    {0, 0, 0, 0, TouchAction::ScrollColumn, "tmvbfreshness", nullptr, true, 1},
+};
 
 // Maintenance side menu, while the on-screen keyboard is hidden.
 const TouchRow kMaintenanceSideMenuRows[] = {
@@ -269,6 +289,45 @@ const RingButton kDduConfigureRing[] = {
     {"cab_button", &Key_submenu_select_border_Style},
     {"software_updateBtn", &Key_submenu_select_border_Style},
 };
+// The loco I/O view: its unit buttons, System and the page arrows.
+const TouchRow kLocoIoRows[] = {
+    {797, 57, 1014, 107, TouchAction::Click, "ddu_flg1"},
+    {797, 112, 1014, 162, TouchAction::Click, "ddu_hbb1"},
+    {797, 167, 1014, 217, TouchAction::Click, "ddu_stb1"},
+    {797, 222, 1014, 272, TouchAction::Click, "ddu_slg1"},
+    {795, 568, 1012, 621, TouchAction::Click, "system"},
+    {570, 610, 635, 665, TouchAction::Click, "ddu_proc_prev_slot"},
+    {715, 610, 780, 665, TouchAction::Click, "ddu_proc_next_slot"},
+};
+
+// Cab selection (screen 27): the boxes flip at once, the buttons are pressed.
+const TouchRow kCabSelectionRows[] = {
+    {150, 290, 298, 325, TouchAction::Press, "cabcheck1"},
+    {350, 290, 500, 325, TouchAction::Press, "cabcheck2"},
+    {530, 290, 678, 325, TouchAction::Press, "cabcheck3"},
+    {250, 440, 380, 490, TouchAction::Click, "cab_ok"},
+    {450, 440, 580, 490, TouchAction::Click, "cab_cancel"},
+};
+
+// Software update box (screen 30).
+const TouchRow kSoftwareUpdateRows[] = {
+    {200, 250, 400, 300, TouchAction::Click, "pendrive1"},
+    {500, 250, 700, 300, TouchAction::Click, "s_update"},
+    {200, 350, 400, 400, TouchAction::Click, "file_trans"},
+    {500, 350, 700, 400, TouchAction::Click, "sd_card_check"},
+    {350, 450, 550, 500, TouchAction::Click, "softw_cancel"},
+};
+
+const RingButton kTelegramMonitorRing[] = {
+    {"bmvbtele_top", &Key_submenu_border_Style}, {"bmvbtele_up", &Key_submenu_border_Style},
+    {"bmvbtele_down", &Key_submenu_border_Style}, {"bmvbtele_bottm", &Key_submenu_border_Style},
+    {"bmvbtele_bin", nullptr, 1}, {"bmvbtele_byte", nullptr, 2}, {"bmvbtele_word", nullptr, 3},
+};
+const RingButton kFreshnessMonitorRing[] = {
+    {"bmvbfreh_top", &Key_submenu_border_Style}, {"bmvbfreh_up", &Key_submenu_border_Style},
+    {"bmvbfreh_down", &Key_submenu_border_Style}, {"bmvbfreh_bottom", &Key_submenu_border_Style},
+    {"bmvbfreh_reset", &Key_menutab_select_border_Style},
+};
 
 template <std::size_t N>
 constexpr TouchRows rows(const TouchRow (&table)[N])
@@ -289,7 +348,11 @@ const ScreenTouchRows kMaintenanceScreens[] = {
     {26, "Gpassword", rows(kPasswordPadRows)},
     {29, "Gpassword", rows(kPasswordPadRows)},
     {25, nullptr, rows(kDduConfigureRows)},
+    {27, nullptr, rows(kCabSelectionRows)},
+    {30, nullptr, rows(kSoftwareUpdateRows)},
     {31, nullptr, rows(kDduDisplayRows)},
+    {32, nullptr, rows(kTelegramMonitorRows)},
+    {33, nullptr, rows(kFreshnessMonitorRows)},
 };
 const ScreenTouchRows kProcessInfoScreens[] = {
     {20, nullptr, rows(kInchingRows)},
@@ -324,6 +387,7 @@ const StyleResetTable passwordPadReset = reset(kPasswordPadParts);
 const NameSpan homeRing = nameSpan(kHomeRing);
 const NameSpan passwordPadRing = nameSpan(kPasswordPadKeys);
 const NameSpan messageYesNoRing = nameSpan(kMessageButtons);
+const NameSpan softwareUpdateRing = nameSpan(kSoftwareUpdateButtons);
 
 const TouchRows headerTouchRows = rows(kHeaderRows);
 const TouchRows faultPopupTouchRows = rows(kFaultPopupRows);
@@ -348,10 +412,15 @@ const MaintenanceRing kMaintenanceRings[] = {
      {&maintenanceDisplayReset, nullptr}},
     {"Gmaint_ddulogin", kDduConfigureRing, int(std::size(kDduConfigureRing)), 5, "ddulogging",
      {&maintenanceDisplayReset, &dduConfigReset}},
+    {"GMVBTelegram", kTelegramMonitorRing, int(std::size(kTelegramMonitorRing)), 7, "mvbtelegram",
+     {&telegramReset, nullptr}},
+    {"GMVBFreshness", kFreshnessMonitorRing, int(std::size(kFreshnessMonitorRing)), 5, "mvbfreshness",
+     {&freshnessReset, nullptr}},
 };
 const MaintenanceRings maintenanceRings = {kMaintenanceRings, int(std::size(kMaintenanceRings))};
 const NameSpan maintenanceSideMenu = nameSpan(kMaintenanceSideMenu);
 const NameSpan maintenanceHeaderRing = nameSpan(kMaintenanceHeaderRing);
+const TouchRows locoIoTouchRows = rows(kLocoIoRows);
 
 const TouchGrid touchGrids[2] = {
     {{125, 231, 337, 443, 550}, {92, 255, 421, 587, 733, 919}},
@@ -411,10 +480,12 @@ QStringList inputWidgetNames()
     addNames(names, homeRing);
     addNames(names, passwordPadRing);
     addNames(names, messageYesNoRing);
+    addNames(names, softwareUpdateRing);
     for (TouchRows table : {headerTouchRows, faultPopupTouchRows, driverAdviceTouchRows,
                             locoPictureTouchRows, homeTouchRows, messageBoxTouchRows, menuPageHeaderTouchRows,
                             menuEntryTouchRows, processInfoMenuTouchRows, eventListTouchRows,
-                            maintenanceSideMenuTouchRows})
+                            maintenanceSideMenuTouchRows,
+                            locoIoTouchRows})
         addRows(names, table);
     addScreens(names, menuFamilyTouchTable);
     addScreens(names, processInfoTouchTable);

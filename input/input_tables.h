@@ -60,6 +60,7 @@ extern const StyleResetTable passwordPadReset;
 extern const NameSpan homeRing;          // header buttons, then the hidden layout toggle
 extern const NameSpan passwordPadRing;   // digits 1-9, 0, clear, OK
 extern const NameSpan messageYesNoRing;  // ok (captioned YES), no
+extern const NameSpan softwareUpdateRing; // the five buttons of the software update box
 
 // What a touch on a hit rectangle does.
 enum class TouchAction {
@@ -111,6 +112,7 @@ extern const ScreenTouchTable menuFamilyTouchTable;
 extern const TouchRows processInfoMenuTouchRows;
 extern const ScreenTouchTable processInfoTouchTable;
 extern const TouchRows eventListTouchRows;
+extern const TouchRows locoIoTouchRows;
 
 // The maintenance pages, screen numbers 23 to 42: first the side menu, then the rows of
 // the first screen whose number matches and whose box (if named) is shown.

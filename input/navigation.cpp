@@ -124,6 +124,7 @@ void MainWindow::runNavigationBlock()
         {ui->Gpassword->isVisible(), &MainWindow::navigatePasswordPad},
         {message && Dialog_Box_YESNO_Enable == 0, &MainWindow::navigateMessageOk},
         {message && Dialog_Box_YESNO_Enable == 1, &MainWindow::navigateMessageYesNo},
+        {ui->G_softupdate->isVisible(), &MainWindow::navigateSoftwareUpdate},
         {ui->Gsub_system->isVisible() && ui->t_browseloco->isVisible(), &MainWindow::navigateSubsystemBrowser},
         {ui->Gmenu_diagnosis->isVisible(), &MainWindow::navigateDiagnosisProcessors},
         {ui->Gdiagnostics->isVisible(), &MainWindow::navigateDiagnosisRecords},
@@ -135,6 +136,7 @@ void MainWindow::runNavigationBlock()
         {shownMenuPage(false) >= 0, &MainWindow::navigateMenuOtherPage},
         {shownProcessRing() != nullptr, &MainWindow::navigateProcessInfo},
         {shownMaintenanceRing() != nullptr, &MainWindow::navigateMaintenancePage},
+        {locoPageKeysApply(), &MainWindow::navigateLocoPage},
     };
     for (const auto &block : blocks) {
         if (block.open) {
@@ -194,6 +196,22 @@ void MainWindow::navigateMessageYesNo()
     QAbstractButton *button = formButton(messageYesNoRing[key_press_count]);
     if (button)
         button->setStyleSheet(Key_submenu_border_Style);
+    if (Keyboard_Enter_Pressed)
+        pressButton(button);
+}
+
+// Software update box: one ring over its five buttons; ESC does nothing.
+void MainWindow::navigateSoftwareUpdate()
+{
+    key_min = 0;
+    key_max = softwareUpdateRing.count - 1;
+    moveFocusInRing();
+    maintenance_softwareupdate_reset();
+    if (key_press_count < key_min || key_press_count > key_max)
+        return;
+    QAbstractButton *button = formButton(softwareUpdateRing[key_press_count]);
+    if (button)
+        button->setStyleSheet(Key_submenu_select_border_Style);
     if (Keyboard_Enter_Pressed)
         pressButton(button);
 }

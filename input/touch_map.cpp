@@ -96,8 +96,14 @@ void MainWindow::Touch_Screen_Connect(int Curr_X, int Curr_Y)
     } else if (screen_id == diagnostic_process_enum) {
         touchRows(eventListTouchRows, Curr_X, Curr_Y);
     } else if (inRange(screen_id, maint_enum, signalsearch_enum)) {
-        if (!touchRows(maintenanceSideMenuTouchRows, Curr_X, Curr_Y))
-            touchScreenRows(maintenanceTouchTable, Curr_X, Curr_Y);
+        if (touchRows(maintenanceSideMenuTouchRows, Curr_X, Curr_Y))
+            return;
+        // The box's Cancel and the message box return to the DDU configure page.
+        if (screen_id == softupdate_enum2)
+            screen_id_old = dduconfigure_enum;
+        touchScreenRows(maintenanceTouchTable, Curr_X, Curr_Y);
+    } else if (inRange(screen_id, loco_maint_enum, RIOM1_enum1) && ui->Gmaint_riom_info->isVisible()) {
+        touchRows(locoIoTouchRows, Curr_X, Curr_Y);
     }
 }
 

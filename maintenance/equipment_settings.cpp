@@ -102,6 +102,14 @@ bool saveEquipmentSettings(const QString &path, QString *error)
     Selected_BUR_Type = 3;
     Selected_MVB_Type = 0;
     Selected_DDU_Type = 3;
+    const int cab = Selected_CAB_Type;
+    if (cab < Cab_enum_NO || cab > Cab_enum_2) {
+        const QString why = QStringLiteral("no such cab %1").arg(cab);
+        qDebug().noquote() << "unable to write xml file" << path << ":" << why;
+        if (error)
+            *error = why;
+        return false;
+    }
 
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -112,7 +120,7 @@ bool saveEquipmentSettings(const QString &path, QString *error)
     xml.writeStartElement(QStringLiteral("Loco_Details"));
     const std::pair<const char *, int> values[] = {
         {"VCU", Selected_VCU_Type}, {"SR", Selected_SR_Type}, {"BUR", Selected_BUR_Type},
-        {"CAB", Selected_CAB_Type}, {"DDU", Selected_DDU_Type}, {"MVB", Selected_MVB_Type},
+        {"CAB", cab}, {"DDU", Selected_DDU_Type}, {"MVB", Selected_MVB_Type},
     };
     for (const auto &[tag, value] : values)
         xml.writeTextElement(QLatin1String(tag), QString::number(value));

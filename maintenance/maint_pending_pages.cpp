@@ -21,21 +21,4 @@ void MainWindow::stayOnShownPage()
 }
 
 // Side menu.
-void MainWindow::on_mvbtelegram_clicked() { stayOnShownPage(); }
-void MainWindow::on_mvbfreshness_clicked() { stayOnShownPage(); }
 void MainWindow::on_mvbvariables_clicked() { stayOnShownPage(); }
-void MainWindow::on_loco_clicked() { stayOnShownPage(); }
-
-// Equipment buttons of the DDU Configure page.
-void MainWindow::on_cab_button_clicked() { stayOnShownPage(); }
-void MainWindow::on_vcu_button_clicked() { stayOnShownPage(); }
-void MainWindow::on_sr_button_clicked() { stayOnShownPage(); }
-void MainWindow::on_bur_button_clicked() { stayOnShownPage(); }
-void MainWindow::on_calibrate_button_clicked() { stayOnShownPage(); }
-
-// What a right settings code opens on the pad.
-void MainWindow::DDU_Maintenance_VCU() { stayOnShownPage(); }
-void MainWindow::DDU_Maintenance_SR() { stayOnShownPage(); }
-void MainWindow::DDU_Maintenance_BUR() { stayOnShownPage(); }
-void MainWindow::DDU_Maintenance_CABDDU() { stayOnShownPage(); }
-void MainWindow::DDU_Maintenance_softupdate() { stayOnShownPage(); }

@@ -16,6 +16,8 @@ class QTranslator;
 class Ui_MainWindow;
 struct CaptionPlace;
 struct MaintenanceRing;
+struct ChoiceGroup;
+struct ChoicePage;
 struct ScreenTouchTable;
 struct ScrollList;
 struct StyleResetTable;
@@ -23,8 +25,11 @@ struct TouchGrid;
 struct TouchRow;
 struct TouchRows;
 
+class MarkedList;
+
 struct MenuPage;
 struct InfoPage;
+struct LocoSide;
 struct ProcessRing;
 
 // The one window of the display. Every screen is a box of its form; the screen
@@ -398,6 +403,7 @@ private:
     void navigatePasswordPad();
     void navigateMessageOk();
     void navigateMessageYesNo();
+    void navigateSoftwareUpdate();
     void navigateHome();
     const MaintenanceRing *shownMaintenanceRing() const;
     void navigateMaintenancePage();
@@ -465,16 +471,9 @@ public slots:
     void clear_clicked();
     void enter_clicked();
     void on_pwd_close_button_clicked();
-    // Side menu and DDU Configure buttons of the pages built elsewhere.
-    void on_mvbtelegram_clicked();
-    void on_mvbfreshness_clicked();
+    // Side menu buttons of the pages built elsewhere.
     void on_mvbvariables_clicked();
     void on_loco_clicked();
-    void on_cab_button_clicked();
-    void on_vcu_button_clicked();
-    void on_sr_button_clicked();
-    void on_bur_button_clicked();
-    void on_calibrate_button_clicked();
 
 private:
     void layOutMaintenanceFrame();
@@ -487,6 +486,134 @@ private:
     void fillStatusTable();
     void stayOnShownPage();
     // End of maintenance ----------------------------------------------------------------
+
+    // Equipment configuration pages and the software update from a USB stick
+    // (maintenance/equipment_pages.cpp, maintenance/software_update.cpp); their builders
+    // are declared with the pad above ------------------------------------------------------
+public:
+    // Home-screen captions of the VCU's processors for the chosen VCU maker.
+    void VCU_labelchange();
+    void softupdate_pendrive();
+    bool Check_pendrive();
+    bool Check_update(QString exefile);
+    bool Check_sdcard();
+
+private slots:
+    // Equipment buttons of the DDU configure page.
+    void on_cab_button_clicked();
+    void on_vcu_button_clicked();
+    void on_sr_button_clicked();
+    void on_bur_button_clicked();
+    void on_calibrate_button_clicked();
+    void on_vcu_ok_clicked();
+    void on_vcu_cancel_clicked();
+    void on_sr_ok_clicked();
+    void on_sr_cancel_clicked();
+    void on_bur_ok_clicked();
+    void on_bur_cancel_clicked();
+    void on_cab_ok_clicked();
+    void on_cab_cancel_clicked();
+    void on_pendrive1_clicked();
+    void on_s_update_clicked();
+    void on_file_trans_clicked();
+    void on_sd_card_check_clicked();
+    void on_softw_cancel_clicked();
+
+private:
+    void askSettingsCode(int stage, const char *header, int screen);
+    void connectChoiceBoxes();
+    void openChoicePage(const ChoicePage &page);
+    void pickChoice(const ChoiceGroup &group, const char *box);
+    void storeChoice(const ChoiceGroup &group);
+    void submitMakerPage(const ChoicePage &page);
+    void showUpdateMessage(const char *text, const QString &style);
+    bool mountStick();
+    void unmountStick();
+    void installNewProgram();
+    void transferDataFolders();
+    // End of equipment configuration and software update ---------------------------------
+    // Loco I/O view: unit menu and signal pages (maintenance/loco_io*.cpp) ---------------
+public slots:
+    void on_ddu_flg1_clicked();
+    void on_ddu_hbb1_clicked();
+    void on_ddu_stb1_clicked();
+    void on_ddu_slg1_clicked();
+    void on_ddu_proc_prev_slot_clicked();
+    void on_ddu_proc_next_slot_clicked();
+
+public:
+    void DDU_Maintenace_Loco_Menu_Setup();
+    void DDU_Maintenace_Update_Slot();
+    void DDU_Maintenace_Get_Next_Slot();
+    void DDU_Maintenace_Get_Previous_Slot();
+    void Table_Design(QString slotname);
+    void Table_Page(QString page_no);
+    void Input_Table_Design();
+    void Output_Table_Design();
+    void Processor_Life_Sign_Update();
+
+private:
+    void openLocoUnit(int unit);
+    void showLocoUnit(int unit);
+    void buildLocoSide(QTableWidget *table, const LocoSide &side);
+    void updateLocoSide(QTableWidget *table, const LocoSide &side);
+    void updateLocoIoPage();
+    bool locoPageKeysApply() const;
+    QAbstractButton *locoRingButton(int position) const;
+    void navigateLocoPage();
+    // End of loco I/O view --------------------------------------------------------------
+    // MVB maintenance views: port lists, freshness and telegram monitors (mvbviews/*.cpp) --
+public:
+    void Read_Port_Data(int table_type);
+    void maintenance_update();
+    void Create_MVBFresh_Table(int row);
+    void Insert_Fresh_value();
+    void Create_MVBTele_Table(int row);
+    void Create_MVBTele_Table_details();
+    void binary_details();
+    void byte_details();
+    void word_details();
+    void MVBTelegram_update_value();
+    void f_mvb_telegram_switch_position();
+    // The page parts of the two monitors, inside the maintenance frame.
+    void showFreshnessMonitor();
+    void showTelegramMonitor();
+
+public slots:
+    void on_mvbfreshness_clicked();
+    void on_mvbtelegram_clicked();
+    void mvbfreshnesshandlerFunction(int val);
+    void mvbtelehandlerFunction(int val);
+    void on_bmvbfreh_reset_clicked();
+    void on_bmvbfreh_top_clicked();
+    void on_bmvbfreh_bottom_clicked();
+    void on_bmvbfreh_up_clicked();
+    void on_bmvbfreh_down_clicked();
+    void on_tmvbfreshness_cellClicked(int row, int column);
+    void on_bmvbtele_top_clicked();
+    void on_bmvbtele_bottm_clicked();
+    void on_bmvbtele_up_clicked();
+    void on_bmvbtele_down_clicked();
+    void on_tmvbtelegram_cellClicked(int row, int column);
+    void on_bmvbtele_bin_clicked();
+    void on_bmvbtele_byte_clicked();
+    void on_bmvbtele_word_clicked();
+
+private:
+    // A port of the telegram monitor's list as the list shows it; row -1 = none selected.
+    struct ListedPort {
+        int row = -1;
+        QString number;
+        QString type;
+        int fCode = 0;
+    };
+    MarkedList freshnessList() const;
+    MarkedList telegramList() const;
+    ListedPort selectedTelegramPort() const;
+    void showTelegramView(int view);
+    void chooseTelegramView(int view);
+    void connectMonitorLists();
+    // End of MVB maintenance views -------------------------------------------------------
 
     // Languages (texts/language.cpp) ----------------------------------------------------
 public:

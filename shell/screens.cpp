@@ -3,6 +3,7 @@
 
 #include "default_var.h"
 #include "lmvf_ext.h"
+#include "loco_io.h"
 #include "mainwindow_globals.h"
 #include "mvb_monitor.h"
 #include "picture.h"
@@ -68,6 +69,7 @@ void MainWindow::grpbox_setvisible()
     DDU_Micview_Start = 0;
     DDU_Micview_Data_Count = 0;
     port_buffer_view = 0;
+    DDU_Maintenace_Selected_Processor = 0;
     we_are_in_home = 0;
 }
 

@@ -37,6 +37,7 @@ void MainWindow::form_load()
 
     delete_fault_file();
     connectFaultBrowser();
+    connectChoiceBoxes();
 
     // It waits for the controller, which the constructor brings up later. Until a port
     // is read every value shows its stale marker.
@@ -46,6 +47,7 @@ void MainWindow::form_load()
     mvbThread = new Mvb_Thread(this);
     mvbThread->publishStale();
     mvbThread->start();
+    connectMonitorLists();
 
     timer1 = new QTimer(this);
     connect(timer1, &QTimer::timeout, this, &MainWindow::guiupdate_fun);

@@ -4,13 +4,11 @@
 #include "ddu_raw_data.h"
 #include "default_var.h"
 #include "mainwindow_globals.h"
-#include "mvb_monitor.h"
 #include "picture.h"
 #include "shell_globals.h"
 #include "store_lock.h"
 #include "table_cells.h"
 
-#include <algorithm>
 
 // GUI thread. Holds the store lock for the whole tick: the event records and the live
 // signal-set texts are written by the worker threads.
@@ -97,10 +95,6 @@ void MainWindow::updateMaintenancePage()
         return;
     if (showThreadLives())
         return;
-    if (ui->Gmaint_mvbvarsel->isVisible()) {
-        // The set holds at most kMicviewSignals texts, whatever count was loaded.
-        const int count = std::clamp(int(DDU_Micview_Data_Count), 0, kMicviewSignals);
-        for (int i = 0; i < count; ++i)
-            XML_Insert_Data(i, 1, 1, 5, DDU_Micview_Data[i]);
-    }
+    maintenance_update();
+    updateLocoIoPage();
 }

@@ -9,6 +9,7 @@
 #include "fault_globals.h"
 #include "home_globals.h"
 #include "language.h"
+#include "loco_io.h"
 #include "mainwindow_globals.h"
 #include "picture.h"
 #include "pixy.h"
@@ -285,6 +286,7 @@ void MainWindow::switchLanguage(int language)
     // through.
     for (QLabel *line : {ui->line1_hindi, ui->line2_hindi, ui->line3_hindi, ui->line4_hindi})
         line->setVisible(language == Hindi);
+    VCU_labelchange();
     if (catalogueMissing)
         Dialog_Box(tr("Language file not found"), 1);
 }
@@ -304,6 +306,9 @@ void MainWindow::Language_Parameter_Reset()
     // switch itself with its own time, and must not be raised anew, stamped with a new
     // time and logged a second time.
     MVB_DDU_MR_old = kHomeCopyStart;
+    // The loco I/O page is drawn afresh at its next opening.
+    DDU_Maintenace_Selected_Processor_old = 0;
+    DDU_Maintenace_Processor_Slot_old = 0;
 }
 
 // The form's retranslation also empties the value and picture labels that carry no

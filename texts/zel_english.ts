@@ -1559,6 +1559,121 @@ UPDATE</translation>
         <source>Settings not saved</source>
         <translation>Settings not saved</translation>
     </message>
+    <message>
+        <source>ICP1</source>
+        <translation>ICP1</translation>
+    </message>
+    <message>
+        <source>ICP2</source>
+        <translation>ICP2</translation>
+    </message>
+    <message>
+        <source>Please make sure that 
+pendrive contains &apos;ZEL_DDU_LU&apos; file
+Note :- Do not rename if not found</source>
+        <translation>Please make sure that 
+pendrive contains &apos;ZEL_DDU_LU&apos; file
+Note :- Do not rename if not found</translation>
+    </message>
+    <message>
+        <source>Pendrive Found</source>
+        <translation>Pendrive Found</translation>
+    </message>
+    <message>
+        <source>NO Pendrive Found</source>
+        <translation>NO Pendrive Found</translation>
+    </message>
+    <message>
+        <source>&apos;No Pendrive Found</source>
+        <translation>&apos;No Pendrive Found</translation>
+    </message>
+    <message>
+        <source>Pendrive could not be read</source>
+        <translation>Pendrive could not be read</translation>
+    </message>
+    <message>
+        <source>File &apos;ZEL_DDU_LU&apos; Transferred to DDU, 
+PLEASE RESTART</source>
+        <translation>File &apos;ZEL_DDU_LU&apos; Transferred to DDU, 
+PLEASE RESTART</translation>
+    </message>
+    <message>
+        <source>File &apos;ZEL_DDU_LU&apos; NOT Transferred, 
+old program kept</source>
+        <translation>File &apos;ZEL_DDU_LU&apos; NOT Transferred, 
+old program kept</translation>
+    </message>
+    <message>
+        <source>&apos;ZEL_DDU_LU&apos; file not found... 
+Please verify</source>
+        <translation>&apos;ZEL_DDU_LU&apos; file not found... 
+Please verify</translation>
+    </message>
+    <message>
+        <source>Transferring Files.....</source>
+        <translation>Transferring Files.....</translation>
+    </message>
+    <message>
+        <source>&apos;Files Transferred to DDU</source>
+        <translation>&apos;Files Transferred to DDU</translation>
+    </message>
+    <message>
+        <source>Files NOT Transferred to DDU !!!</source>
+        <translation>Files NOT Transferred to DDU !!!</translation>
+    </message>
+    <message>
+        <source>Files Not Found on Pendrive !!!</source>
+        <translation>Files Not Found on Pendrive !!!</translation>
+    </message>
+    <message>
+        <source>MICRO SD CARD DETECTED!</source>
+        <translation>MICRO SD CARD DETECTED!</translation>
+    </message>
+    <message>
+        <source>MICRO SD CARD NOT DETECTED!</source>
+        <translation>MICRO SD CARD NOT DETECTED!</translation>
+    </message>
+    <message>
+        <source>DDU will restart now!</source>
+        <translation>DDU will restart now!</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/freshness_page.cpp" line="30"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/freshness_page.cpp" line="31"/>
+        <source>Freshness(ms)</source>
+        <translation>Freshness(ms)</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/freshness_page.cpp" line="32"/>
+        <source>Maximum 
+ Freshness(ms)</source>
+        <translation>Maximum 
+ Freshness(ms)</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="31"/>
+        <source>Port number:</source>
+        <translation>Port number:</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="32"/>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="33"/>
+        <source>Port type:</source>
+        <translation>Port type:</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="34"/>
+        <source>Freshness:</source>
+        <translation>Freshness:</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>

@@ -1679,6 +1679,121 @@ UPDATE</source>
         <source>Settings not saved</source>
         <translation>सेटिंग्स सहेजी नहीं गईं</translation>
     </message>
+    <message>
+        <source>ICP1</source>
+        <translation>ICP1</translation>
+    </message>
+    <message>
+        <source>ICP2</source>
+        <translation>ICP2</translation>
+    </message>
+    <message>
+        <source>Please make sure that 
+pendrive contains &apos;ZEL_DDU_LU&apos; file
+Note :- Do not rename if not found</source>
+        <translation>कृपया सुनिश्चित करें कि 
+पेनड्राइव में &apos;ZEL_DDU_LU&apos; फ़ाइल है
+नोट :- न मिले तो नाम न बदलें</translation>
+    </message>
+    <message>
+        <source>Pendrive Found</source>
+        <translation>पेनड्राइव मिला</translation>
+    </message>
+    <message>
+        <source>NO Pendrive Found</source>
+        <translation>कोई पेनड्राइव नहीं मिला</translation>
+    </message>
+    <message>
+        <source>&apos;No Pendrive Found</source>
+        <translation>&apos;कोई पेनड्राइव नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Pendrive could not be read</source>
+        <translation>पेनड्राइव पढ़ा नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>File &apos;ZEL_DDU_LU&apos; Transferred to DDU, 
+PLEASE RESTART</source>
+        <translation>फ़ाइल &apos;ZEL_DDU_LU&apos; DDU में भेजी गई, 
+कृपया पुनः आरंभ करें</translation>
+    </message>
+    <message>
+        <source>File &apos;ZEL_DDU_LU&apos; NOT Transferred, 
+old program kept</source>
+        <translation>फ़ाइल &apos;ZEL_DDU_LU&apos; नहीं भेजी गई, 
+पुराना प्रोग्राम रखा गया</translation>
+    </message>
+    <message>
+        <source>&apos;ZEL_DDU_LU&apos; file not found... 
+Please verify</source>
+        <translation>&apos;ZEL_DDU_LU&apos; फ़ाइल नहीं मिली... 
+कृपया जाँचें</translation>
+    </message>
+    <message>
+        <source>Transferring Files.....</source>
+        <translation>फ़ाइलें भेजी जा रही हैं.....</translation>
+    </message>
+    <message>
+        <source>&apos;Files Transferred to DDU</source>
+        <translation>&apos;फ़ाइलें DDU में भेजी गईं</translation>
+    </message>
+    <message>
+        <source>Files NOT Transferred to DDU !!!</source>
+        <translation>फ़ाइलें DDU में नहीं भेजी गईं !!!</translation>
+    </message>
+    <message>
+        <source>Files Not Found on Pendrive !!!</source>
+        <translation>पेनड्राइव पर फ़ाइलें नहीं मिलीं !!!</translation>
+    </message>
+    <message>
+        <source>MICRO SD CARD DETECTED!</source>
+        <translation>माइक्रो SD कार्ड मिला!</translation>
+    </message>
+    <message>
+        <source>MICRO SD CARD NOT DETECTED!</source>
+        <translation>माइक्रो SD कार्ड नहीं मिला!</translation>
+    </message>
+    <message>
+        <source>DDU will restart now!</source>
+        <translation>DDU अब पुनः आरंभ होगा!</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/freshness_page.cpp" line="30"/>
+        <source>Port</source>
+        <translation>पोर्ट</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/freshness_page.cpp" line="31"/>
+        <source>Freshness(ms)</source>
+        <translation>फ्रेशनेस(ms)</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/freshness_page.cpp" line="32"/>
+        <source>Maximum 
+ Freshness(ms)</source>
+        <translation>अधिकतम 
+ फ्रेशनेस(ms)</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="31"/>
+        <source>Port number:</source>
+        <translation>पोर्ट संख्या:</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="32"/>
+        <source>Status:</source>
+        <translation>स्थिति:</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="33"/>
+        <source>Port type:</source>
+        <translation>पोर्ट प्रकार:</translation>
+    </message>
+    <message>
+        <location filename="../mvbviews/telegram_page.cpp" line="34"/>
+        <source>Freshness:</source>
+        <translation>फ्रेशनेस:</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>

@@ -230,17 +230,11 @@ void MaintenancePagesTest::pendingOpenersKeepTheScreen()
 {
     unlock();
     click("ddulogging");
-    for (const char *name : {"mvbtelegram", "mvbfreshness", "mvbvariables", "loco", "cab_button"}) {
+    for (const char *name : {"mvbvariables"}) {
         click(name);
         QCOMPARE(screen_id, int(dduconfigure_enum));
         QVERIFY(shown("Gmaint_ddulogin"));
     }
-    click("software_updateBtn");
-    QCOMPARE(screen_id, int(softupdate_enum));
-    typeCode(QStringLiteral("5082"));
-    QVERIFY(!shown("Gpassword"));
-    QCOMPARE(screen_id, int(dduconfigure_enum));
-    QVERIFY(shown("Gmaint_ddulogin"));
 }
 
 void MaintenancePagesTest::rings_data()

@@ -1,0 +1,77 @@
+// CPU time of one whole GUI tick while the loco I/O view is open, for every unit and
+// page: the life-sign LEDs and the two state columns rewritten (32 new cells at most),
+// on top of the running screens' unchanged pass. Args: unit 1-4, page 1-3.
+#include "mainwindow.h"
+
+#include "loco_io.h"
+#include "mainwindow_globals.h"
+#include "shell_globals.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+MainWindow *window = nullptr;
+
+void showPage(int unit, int page)
+{
+    QMetaObject::invokeMethod(window, "on_loco_clicked");
+    const QByteArray slot = "on_" + QByteArray(locoUnits[unit - 1].button) + "_clicked";
+    QMetaObject::invokeMethod(window, slot.constData());
+    for (int p = 1; p < page; ++p)
+        window->DDU_Maintenace_Get_Next_Slot();
+}
+
+void BM_TickWithLocoPage(benchmark::State &state)
+{
+    showPage(int(state.range(0)), int(state.range(1)));
+    window->guiupdate_fun();
+    for (auto _ : state)
+        window->guiupdate_fun();
+}
+
+// The same tick with no maintenance page open, for the share of the view.
+void BM_TickOnHome(benchmark::State &state)
+{
+    window->home_key_default();
+    window->guiupdate_fun();
+    for (auto _ : state)
+        window->guiupdate_fun();
+}
+
+BENCHMARK(BM_TickWithLocoPage)
+    ->ArgsProduct({{1, 2, 3, 4}, {1, 2, 3}})
+    ->ArgNames({"unit", "page"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickOnHome)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The data root and the serial lines are read before main; refuse to fall back to the
+    // board's devices.
+    for (const char *name : {"DDU_HOME", "DDU_BIN_DIR", "DDU_SIU_DEVICE", "DDU_KEYPAD_DEVICE", "DDU_TOUCH_DEVICE"}) {
+        if (qEnvironmentVariableIsEmpty(name)) {
+            std::fprintf(stderr, "%s is not set; run the target run_loco_io_bench\n", name);
+            return 2;
+        }
+    }
+    QApplication app(argc, argv);
+    window = new MainWindow;
+    window->setGeometry(0, 0, 1024, 768);
+    window->show();
+    timer1->stop();
+    DDU_Maintenance_Password_lock = false;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete window;
+    return 0;
+}

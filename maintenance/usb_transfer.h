@@ -1,0 +1,42 @@
+#ifndef USB_TRANSFER_H
+#define USB_TRANSFER_H
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Installing a new display program and new data files from a mounted USB stick. The
+// stick is outside input: nothing on it is executed here, links and special files on it
+// are never followed or opened, and every file reaches its place through a temporary
+// file and a rename, so a failed or interrupted copy leaves the old file in place.
+// GUI thread.
+namespace UsbTransfer {
+
+// Writes one chunk of a copy; returns the bytes written or -1, as QIODevice::write. The
+// copy routine writes through this hook so that a failing device can be stood in for.
+using ChunkWriter = std::function<qint64(QIODevice &out, const char *data, qint64 size)>;
+// Replaces the chunk writer; an empty function restores the plain QIODevice::write.
+void setChunkWriter(ChunkWriter writer);
+
+// Installs the program file `source` as `target`: the copy is written beside `target`,
+// flushed to the device, compared with `source`, given mode 0755 and renamed over
+// `target`. On any failure `target` is left as it was and `error` says why.
+bool installProgram(const QString &source, const QString &target, QString *error);
+
+// Merges the folder `source` into `target` file by file, sub-folders included (a missing
+// `source` merges nothing): a file of
+// the same name is replaced, other files stay. Only regular files are installed; links,
+// FIFOs, device files and sockets are skipped, and so is a file ending in .xml that does
+// not parse. Each skipped file is named in `skipped` and on the debug output. Returns
+// false, with `error`, when a file could not be written (the files before it stay
+// installed, the failed one keeps its old contents).
+bool mergeFolder(const QString &source, const QString &target, QStringList *skipped, QString *error);
+
+// True when `path` is a directory itself, not a link to one.
+bool isRealDirectory(const QString &path);
+
+} // namespace UsbTransfer
+
+#endif // USB_TRANSFER_H

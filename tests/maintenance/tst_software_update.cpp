@@ -1,0 +1,356 @@
+// The software update box against a stick folder, stand-in device files and the
+// recording fakes of mount, umount and reboot: the commands run, the messages shown and
+// what ends up installed under the test's own data root.
+#include "equipment_fixture.h"
+
+#include "usb_transfer.h"
+
+#include "ddu_test_main.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QByteArray kOldProgram = "old program";
+
+QString env(const char *name)
+{
+    return qEnvironmentVariable(name);
+}
+
+QString home(const QString &relative) { return env("DDU_HOME") + "/" + relative; }
+QString stick(const QString &relative) { return env("DDU_MOUNT_POINT") + "/" + relative; }
+
+QByteArray newProgram()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 150000; ++i)
+        bytes.append(char(i * 13));
+    return bytes;
+}
+
+QString mountLine()
+{
+    return "mount -o ro,nosuid,nodev,noexec " + env("DDU_USB_DEVICE") + " " + env("DDU_MOUNT_POINT");
+}
+
+QString umountLine()
+{
+    return "umount " + env("DDU_MOUNT_POINT");
+}
+
+void setPresent(const QString &device, bool present)
+{
+    if (present)
+        writeTestFile(device, QByteArray());
+    else
+        QFile::remove(device);
+}
+
+} // namespace
+
+class SoftwareUpdateTest : public QObject, public EquipmentFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase() { destroyWindow(); }
+    void opensOverTheConfigurePage();
+    void softwareUpdate_data();
+    void softwareUpdate();
+    void fileTransfer_data();
+    void fileTransfer();
+    void presenceChecks_data();
+    void presenceChecks();
+    void keysAndTouches();
+    void cancelReturnsToTheConfigurePage();
+
+private:
+    void openBox();
+    QStringList commands() const;
+    QLabel *message() const { return widget<QLabel>("header_error"); }
+    QString m_log;
+    QList<bool> m_enabledWhileCopying;
+};
+
+void SoftwareUpdateTest::initTestCase()
+{
+    freshFolder(env("DDU_HOME"));
+    QDir().mkpath(home("file/master"));
+    m_log = home("fake.log");
+    qputenv("DDU_FAKE_LOG", QFile::encodeName(m_log));
+    createWindow();
+}
+
+void SoftwareUpdateTest::init()
+{
+    freshFolder(env("DDU_MOUNT_POINT"));
+    QFile::remove(m_log);
+    qunsetenv("DDU_FAKE_FAIL");
+    setPresent(env("DDU_USB_DEVICE"), true);
+    setPresent(env("DDU_SD_DEVICE"), false);
+    writeTestFile(home("ZEL_DDU_LU"), kOldProgram);
+    m_enabledWhileCopying.clear();
+    QPushButton *update = widget<QPushButton>("s_update");
+    UsbTransfer::setChunkWriter([this, update](QIODevice &out, const char *data, qint64 size) {
+        m_enabledWhileCopying.append(update->isEnabled());
+        return out.write(data, size);
+    });
+    masterslave_flag = 0;
+    openBox();
+}
+
+void SoftwareUpdateTest::cleanup()
+{
+    UsbTransfer::setChunkWriter({});
+}
+
+void SoftwareUpdateTest::openBox()
+{
+    openConfigurePage();
+    openWithSettingsCode("software_updateBtn");
+}
+
+QStringList SoftwareUpdateTest::commands() const
+{
+    const QString log = QString::fromLocal8Bit(fileContents(m_log));
+    return log == "<missing>" ? QStringList() : log.split('\n', Qt::SkipEmptyParts);
+}
+
+void SoftwareUpdateTest::opensOverTheConfigurePage()
+{
+    QCOMPARE(screen_id, 30);
+    QVERIFY(widget("G_softupdate")->isVisible());
+    QVERIFY(widget("Gpassword_blur_soft")->isVisible());
+    QVERIFY(!widget("Gmaint_menu")->isVisible());
+    QCOMPARE(widget("G_softupdate")->geometry(), QRect(150, 90, 600, 500));
+    QCOMPARE(message()->text(), QString("Please make sure that \npendrive contains 'ZEL_DDU_LU' file\n"
+                                        "Note :- Do not rename if not found"));
+    QVERIFY(message()->styleSheet().contains("Orange"));
+    const struct {
+        const char *name;
+        QRect rect;
+    } buttons[] = {{"pendrive1", {50, 100, 200, 50}}, {"s_update", {350, 100, 200, 50}},
+                   {"file_trans", {50, 200, 200, 50}}, {"sd_card_check", {350, 200, 200, 50}},
+                   {"softw_cancel", {200, 300, 200, 50}}};
+    for (const auto &b : buttons) {
+        QVERIFY(widget(b.name)->isVisible());
+        QCOMPARE(widget(b.name)->geometry(), b.rect);
+    }
+}
+
+void SoftwareUpdateTest::softwareUpdate_data()
+{
+    QTest::addColumn<bool>("stickPresent");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("programOnStick");
+    QTest::addColumn<qint64>("failAfter");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<bool>("installed");
+
+    const QStringList mounted{mountLine(), umountLine()};
+    QTest::newRow("no stick") << false << "" << true << qint64(-1) << "'No Pendrive Found" << "Red"
+                              << QStringList() << false;
+    QTest::newRow("mount fails") << true << "mount" << true << qint64(-1) << "Pendrive could not be read"
+                                 << "Red" << QStringList{mountLine()} << false;
+    QTest::newRow("no program on the stick") << true << "" << false << qint64(-1)
+                                             << "'ZEL_DDU_LU' file not found... \nPlease verify"
+                                             << "Orange" << mounted << false;
+    QTest::newRow("copy fails half-way") << true << "" << true << qint64(70000)
+                                         << "File 'ZEL_DDU_LU' NOT Transferred, \nold program kept"
+                                         << "Red" << mounted << false;
+    QTest::newRow("installed") << true << "" << true << qint64(-1)
+                               << "File 'ZEL_DDU_LU' Transferred to DDU, \nPLEASE RESTART"
+                               << "Orange" << mounted << true;
+}
+
+void SoftwareUpdateTest::softwareUpdate()
+{
+    QFETCH(bool, stickPresent);
+    QFETCH(QString, failing);
+    QFETCH(bool, programOnStick);
+    QFETCH(qint64, failAfter);
+    QFETCH(QString, text);
+    QFETCH(QString, colour);
+    QFETCH(QStringList, commands);
+    QFETCH(bool, installed);
+    setPresent(env("DDU_USB_DEVICE"), stickPresent);
+    if (!failing.isEmpty())
+        qputenv("DDU_FAKE_FAIL", failing.toLocal8Bit());
+    if (programOnStick)
+        writeTestFile(stick("ZEL_DDU_LU"), newProgram());
+    if (failAfter >= 0) {
+        auto written = std::make_shared<qint64>(0);
+        UsbTransfer::setChunkWriter([failAfter, written](QIODevice &out, const char *data, qint64 size) {
+            const qint64 taken = out.write(data, std::min(size, failAfter - *written));
+            *written += taken;
+            return taken < size ? qint64(-1) : taken;
+        });
+    }
+
+    click("s_update");
+
+    QCOMPARE(message()->text(), text);
+    QVERIFY(message()->styleSheet().contains("color: " + colour + ";"));
+    QCOMPARE(this->commands(), commands);
+    QCOMPARE(fileContents(home("ZEL_DDU_LU")), installed ? newProgram() : kOldProgram);
+    QVERIFY(!m_enabledWhileCopying.contains(true));
+    QVERIFY(widget("s_update")->isEnabled() && widget("file_trans")->isEnabled());
+    QCOMPARE(QDir(env("DDU_HOME")).entryList({"*ZEL_DDU_LU*"}, QDir::Files | QDir::Hidden),
+             QStringList{"ZEL_DDU_LU"});
+    QCOMPARE(widget("Gmessage")->isVisible(), installed);
+    if (!installed)
+        return;
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(home("ZEL_DDU_LU")).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0755));
+    QVERIFY(!m_enabledWhileCopying.isEmpty());
+    QCOMPARE(widget<QLabel>("err_txt")->text(), QString("DDU will restart now!"));
+    QCOMPARE(masterslave_flag, 2);
+    click("ok");
+    QCOMPARE(this->commands().last(), QString("reboot"));
+}
+
+void SoftwareUpdateTest::fileTransfer_data()
+{
+    QTest::addColumn<bool>("stickPresent");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("dataOnStick");
+    QTest::addColumn<qint64>("failAfter");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<bool>("installed");
+
+    const QStringList mounted{mountLine(), umountLine()};
+    QTest::newRow("no stick") << false << "" << true << qint64(-1) << "NO Pendrive Found" << "Red"
+                              << QStringList() << false;
+    QTest::newRow("mount fails") << true << "mount" << true << qint64(-1) << "Pendrive could not be read"
+                                 << "Red" << QStringList{mountLine()} << false;
+    QTest::newRow("no data folder") << true << "" << false << qint64(-1) << "Files Not Found on Pendrive !!!"
+                                    << "Orange" << mounted << false;
+    QTest::newRow("write fails") << true << "" << true << qint64(3) << "Files NOT Transferred to DDU !!!"
+                                 << "Red" << mounted << false;
+    QTest::newRow("master and img") << true << "" << true << qint64(-1) << "'Files Transferred to DDU"
+                                    << "Orange" << mounted << true;
+}
+
+// The stick holds master and img only, with a link, a FIFO and a broken XML file among
+// them; none of those three may arrive.
+void SoftwareUpdateTest::fileTransfer()
+{
+    QFETCH(bool, stickPresent);
+    QFETCH(QString, failing);
+    QFETCH(bool, dataOnStick);
+    QFETCH(qint64, failAfter);
+    QFETCH(QString, text);
+    QFETCH(QString, colour);
+    QFETCH(QStringList, commands);
+    QFETCH(bool, installed);
+    setPresent(env("DDU_USB_DEVICE"), stickPresent);
+    if (!failing.isEmpty())
+        qputenv("DDU_FAKE_FAIL", failing.toLocal8Bit());
+    const QString data = stick("mox_new/zel_new");
+    writeTestFile(home("file/master/zel_port.xml"), "<old/>");
+    writeTestFile(home("file/master/extra.xml"), "<stays/>");
+    if (dataOnStick) {
+        writeTestFile(data + "/master/zel_port.xml", "<Ports><Port/></Ports>");
+        writeTestFile(data + "/master/zel_descriptor.xml", "<Signals><Signal>");
+        writeTestFile(data + "/img/rms/tick.png", "picture");
+        QVERIFY(QFile::link("/etc/hostname", data + "/master/hostname"));
+        QCOMPARE(::mkfifo(QFile::encodeName(data + "/img/pipe").constData(), 0600), 0);
+    } else {
+        writeTestFile(stick("ZEL_DDU_LU"), newProgram());
+    }
+    if (failAfter >= 0)
+        UsbTransfer::setChunkWriter([](QIODevice &, const char *, qint64) { return qint64(-1); });
+    if (installed) {
+        for (const char *name : {"master/hostname", "master/zel_descriptor.xml", "img/pipe"})
+            QTest::ignoreMessage(QtDebugMsg, qPrintable("File not installed: " + data + "/" + name
+                                                        + (QString(name).endsWith(".xml") ? " - not well-formed XML"
+                                                                                          : " - not a regular file")));
+    }
+
+    click("file_trans");
+
+    QCOMPARE(message()->text(), text);
+    QVERIFY(message()->styleSheet().contains("color: " + colour + ";"));
+    QCOMPARE(this->commands(), commands);
+    QCOMPARE(fileContents(home("file/master/zel_port.xml")),
+             QByteArray(installed ? "<Ports><Port/></Ports>" : "<old/>"));
+    QCOMPARE(fileContents(home("file/master/extra.xml")), QByteArray("<stays/>"));
+    QCOMPARE(fileContents(home("img/rms/tick.png")), QByteArray(installed ? "picture" : "<missing>"));
+    for (const char *name : {"file/master/hostname", "file/master/zel_descriptor.xml", "img/pipe", "file/micview"})
+        QVERIFY2(!QFileInfo(home(name)).exists() && !QFileInfo(home(name)).isSymLink(), name);
+    QVERIFY(widget("file_trans")->isEnabled());
+    QDir(home("img")).removeRecursively();
+}
+
+void SoftwareUpdateTest::presenceChecks_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("stickPresent");
+    QTest::addColumn<bool>("cardPresent");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("stick") << "" << "pendrive1" << true << false << "Pendrive Found" << "Orange";
+    QTest::newRow("no stick") << "" << "pendrive1" << false << false << "NO Pendrive Found" << "Red";
+    QTest::newRow("card") << "" << "sd_card_check" << false << true << "MICRO SD CARD DETECTED!" << "Orange";
+    QTest::newRow("no card after no stick") << "pendrive1" << "sd_card_check" << false << false
+                                            << "MICRO SD CARD NOT DETECTED!" << "Red";
+}
+
+void SoftwareUpdateTest::presenceChecks()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    QFETCH(bool, stickPresent);
+    QFETCH(bool, cardPresent);
+    QFETCH(QString, text);
+    QFETCH(QString, colour);
+    setPresent(env("DDU_USB_DEVICE"), stickPresent);
+    setPresent(env("DDU_SD_DEVICE"), cardPresent);
+    if (!first.isEmpty())
+        click(qPrintable(first));
+    click(qPrintable(then));
+    QCOMPARE(message()->text(), text);
+    QVERIFY(message()->styleSheet().contains("color: " + colour + ";"));
+    QVERIFY(commands().isEmpty());
+}
+
+// Up from the first button wraps to Cancel; a touch on the Pendrive rectangle presses it.
+void SoftwareUpdateTest::keysAndTouches()
+{
+    key_press_count = 0;
+    Keyboard_UP_Pressed = true;
+    m_window->Key_Pressed_Function();
+    QCOMPARE(key_press_count, 4);
+    QVERIFY(widget("softw_cancel")->styleSheet().contains("border"));
+    QVERIFY(!widget("pendrive1")->styleSheet().contains("border"));
+
+    m_window->Touch_Screen_Connect(300, 275);
+    QCOMPARE(screen_id_old, 25);
+    QTRY_COMPARE(message()->text(), QString("Pendrive Found"));
+}
+
+void SoftwareUpdateTest::cancelReturnsToTheConfigurePage()
+{
+    click("softw_cancel");
+    QCOMPARE(screen_id, 25);
+    QVERIFY(widget("Gmaint_menu")->isVisible());
+    QVERIFY(widget("Gmaint_ddulogin")->isVisible());
+    QVERIFY(!widget("G_softupdate")->isVisible());
+    QVERIFY(!widget("Gpassword_blur_soft")->isVisible());
+}
+
+DDU_TEST_MAIN(SoftwareUpdateTest)
+#include "tst_software_update.moc"
