@@ -11,6 +11,7 @@ struct Settings {
     QString touchDevice;
     QString pixyDevice;
     QString binDir;
+    QString rtcDevice;
 };
 
 QString fromEnvironment(const char *name, const char *boardDefault)
@@ -29,6 +30,7 @@ const Settings &settings()
         fromEnvironment("DDU_TOUCH_DEVICE", "/dev/ttyO5"),
         qEnvironmentVariable("DDU_PIXY_DEVICE"),
         qEnvironmentVariable("DDU_BIN_DIR"),
+        fromEnvironment("DDU_RTC_DEVICE", "/dev/rtc0"),
     };
     return s;
 }
@@ -49,5 +51,6 @@ QString keypadDevice() { return settings().keypadDevice; }
 QString touchDevice() { return settings().touchDevice; }
 QString pixyDevice() { return settings().pixyDevice; }
 QString binDir() { return settings().binDir; }
+QString rtcDevice() { return settings().rtcDevice; }
 
 } // namespace DduSettings

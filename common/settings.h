@@ -20,6 +20,8 @@ QString touchDevice();
 // Serial line to the Pixy text display (DDU_PIXY_DEVICE); empty means the display has no
 // such link and its keys are not sent.
 QString pixyDevice();
+// Real-time clock device that the set clock is copied into (DDU_RTC_DEVICE).
+QString rtcDevice();
 // Folder of the board's shell programs (reboot, date, ...) (DDU_BIN_DIR); empty means
 // the normal search path.
 QString binDir();

@@ -135,6 +135,7 @@ void MainWindow::runNavigationBlock()
         {shownMenuPage(false) >= 0, &MainWindow::navigateMenuOtherPage},
         {shownProcessRing() != nullptr, &MainWindow::navigateProcessInfo},
         {shownMaintenanceRing() != nullptr, &MainWindow::navigateMaintenancePage},
+        {ui->Gdatetime->isVisible(), &MainWindow::navigateDateTime},
     };
     for (const auto &block : blocks) {
         if (block.open) {

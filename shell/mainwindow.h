@@ -24,6 +24,7 @@ struct TouchRow;
 struct TouchRows;
 
 struct MenuPage;
+struct MotorLayout;
 struct InfoPage;
 struct ProcessRing;
 
@@ -282,6 +283,36 @@ private:
     // The line to the Pixy display, made at the first key when one is configured.
     QSerialPort *COM0 = nullptr;
     bool pixyLinkReported = false;
+
+    // Motor status page (menus/motor_status.cpp).
+public slots:
+    void on_motor_status_clicked();
+    void motorStatus_update();
+    void motorStatus_Table_Reset_Colour();
+
+private:
+    void rebuildMotorTable(const MotorLayout &layout);
+    void writeMotorState(int row, int column, int state);
+
+    // Date and time page (menus/date_time.cpp).
+public slots:
+    void on_setdatetime_clicked();
+    void on_get_datetime_clicked();
+    void on_datetime_up_clicked();
+    void on_datetime_down_clicked();
+    void on_datetime_left_clicked();
+    void on_datetime_right_clicked();
+    void on_set_datetime_clicked();
+
+public:
+    void getdatetime();
+    void ClearDateTimeLCDColor();
+    void SetDateTimeLCDColor();
+
+private:
+    void stepDateTimeField(int step);
+    void moveDateTimeSelection(int step);
+    void navigateDateTime();
     // End of driver menu ----------------------------------------------------------------
 
     // Fault and information messages (faults/*.cpp) ----------------------------------------
