@@ -313,6 +313,23 @@ private:
     void stepDateTimeField(int step);
     void moveDateTimeSelection(int step);
     void navigateDateTime();
+
+    // Language, future and driver-details pages of the menu (menus/driver_menu.cpp,
+    // menus/future_page.cpp, menus/driver_details.cpp).
+public slots:
+    void on_future_clicked();
+    void on_dr_details_clicked();
+    void on_t_mdrdetails_cellClicked(int row, int column);
+    void on_save_btn_clicked();
+
+public:
+    void lang();
+    void future();
+    void dr_details();
+    // Copies the table into the record and saves it; false when the file was not written.
+    bool Driver_Details_File();
+    bool DriverDetail_File(QString details);
+    void DriverDetail_ReadFile();
     // End of driver menu ----------------------------------------------------------------
 
     // Fault and information messages (faults/*.cpp) ----------------------------------------
