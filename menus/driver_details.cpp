@@ -3,12 +3,12 @@
 
 #include "driver_details_file.h"
 #include "mainwindow_globals.h"
+#include "menu_pages.h"
 #include "onscreen_keyboard.h"
 #include "shell_globals.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QHeaderView>
 #include <QTableWidget>
 
 #define TR(text) QT_TRANSLATE_NOOP("MainWindow", text)
@@ -79,19 +79,8 @@ void MainWindow::dr_details()
     table->setColumnWidth(1, kColumnWidth);
     for (int r = 0; r < DriverDetailsFile::kFields; ++r)
         table->setRowHeight(r, kRowHeight);
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setStyleSheet(kTableStyle);
-    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    table->setLayoutDirection(Qt::LeftToRight);
-    table->setAutoFillBackground(false);
-    table->setMidLineWidth(0);
-    table->setAlternatingRowColors(true);
-    table->setWordWrap(true);
-    table->horizontalHeader()->setVisible(false);
-    table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setStretchLastSection(true);
+    setUpMenuTable(table, kTableStyle);
     table->setAutoScroll(false);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
 
     DriverDetail_ReadFile();
     const QFont labelFont = hindi ? QFont(QStringLiteral("Lohit-Devanagari"), 23) : valueFont();
