@@ -8,7 +8,7 @@
 // beside it, which takes the file's place only once every byte has been written and
 // flushed to the disk. A power cut, a full or read-only partition or a file-size limit
 // therefore leaves the old file whole (or no file, if there was none) and gives false;
-// `error` (when given) then says why. Every file the program writes goes through here.
+// `error` (when given) then says why. Every file the program writes from memory goes through here.
 // The folder must exist. Any thread, one writer per path at a time.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 

@@ -14,6 +14,7 @@ struct Settings {
     QString usbDevice;
     QString mountPoint;
     QString sdDevice;
+    QString rtcDevice;
 };
 
 QString fromEnvironment(const char *name, const char *boardDefault)
@@ -35,6 +36,7 @@ const Settings &settings()
         fromEnvironment("DDU_USB_DEVICE", "/dev/sda1"),
         qEnvironmentVariable("DDU_MOUNT_POINT"),
         fromEnvironment("DDU_SD_DEVICE", "/dev/mmcblk0p1"),
+        fromEnvironment("DDU_RTC_DEVICE", "/dev/rtc0"),
     };
     return s;
 }
@@ -63,5 +65,6 @@ QString mountPoint()
     const QString &configured = settings().mountPoint;
     return configured.isEmpty() ? dataPath(QStringLiteral("file/pendrive")) : configured;
 }
+QString rtcDevice() { return settings().rtcDevice; }
 
 } // namespace DduSettings

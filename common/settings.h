@@ -27,6 +27,8 @@ QString usbDevice();
 QString mountPoint();
 // Block device of the micro SD card (DDU_SD_DEVICE).
 QString sdDevice();
+// Real-time clock device that the set clock is copied into (DDU_RTC_DEVICE).
+QString rtcDevice();
 // Folder of the board's shell programs (reboot, date, ...) (DDU_BIN_DIR); empty means
 // the normal search path.
 QString binDir();

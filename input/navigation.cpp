@@ -137,6 +137,7 @@ void MainWindow::runNavigationBlock()
         {shownProcessRing() != nullptr, &MainWindow::navigateProcessInfo},
         {shownMaintenanceRing() != nullptr, &MainWindow::navigateMaintenancePage},
         {locoPageKeysApply(), &MainWindow::navigateLocoPage},
+        {ui->Gdatetime->isVisible(), &MainWindow::navigateDateTime},
     };
     for (const auto &block : blocks) {
         if (block.open) {

@@ -23,7 +23,10 @@ const QRect kFrameHome(795, 63, 45, 45);
 // The language page fills the menu's rectangle; its buttons lie in the touch map's
 // rectangles (window 305..705 x 223..323 and 353..453).
 const QRect kLanguagePage(175, 53, 674, 525);
-const QRect kLanguageTitle(380, 53, 531, 61);
+const QRect kLanguageTitle(360, 53, 531, 61);
+const QRect kLanguageTitleHindi(430, 55, 531, 61);
+const QString kLanguageButtonStyle =
+    QStringLiteral("background-color: rgb(41, 36, 36);font: 30pt Ubuntu;color: rgb(100, 100, 100);");
 const QRect kEnglishButton(130, 170, 400, 100);
 const QRect kHindiButton(130, 300, 400, 100);
 
@@ -170,20 +173,28 @@ void MainWindow::on_sub_sys_clicked()
     subsys_screen();
 }
 
-// The language page: the two language buttons where the touch map looks for them.
 void MainWindow::on_lang_clicked()
 {
     screen_id = lang_enum;
+    lang();
+}
+
+// The language page: the two language buttons where the touch map looks for them.
+void MainWindow::lang()
+{
     ui->Gmenu_lang->raise();
     ui->Gmenu_lang->setGeometry(kLanguagePage);
     menu_backhome();
     ui->Gmenu_lang->show();
     ui->menuscreen_header->setText(tr("SELECT LANGUAGE"));
-    ui->menuscreen_header->setGeometry(kLanguageTitle);
-    ui->eng_lang->setText(tr("ENGLISH"));
+    ui->menuscreen_header->setGeometry(DDU_Language_Select == 1 ? kLanguageTitleHindi
+                                                                : kLanguageTitle);
     ui->eng_lang->setGeometry(kEnglishButton);
-    ui->hin_lang->setText(tr("HINDI"));
     ui->hin_lang->setGeometry(kHindiButton);
+    ui->eng_lang->setStyleSheet(kLanguageButtonStyle);
+    ui->hin_lang->setStyleSheet(kLanguageButtonStyle);
+    ui->eng_lang->setText(tr("ENGLISH"));
+    ui->hin_lang->setText(tr("HINDI"));
     Keyboard_Key_Global_Reset();
     Key_Pressed_Function();
 }

@@ -11,6 +11,29 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+// The settings every table of the driver menu's pages shares.
+void setUpMenuTable(QTableWidget *table, const QString &style)
+{
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setStyleSheet(style);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    policy.setHorizontalStretch(0);
+    policy.setVerticalStretch(0);
+    policy.setHeightForWidth(table->sizePolicy().hasHeightForWidth());
+    table->setSizePolicy(policy);
+    table->setLayoutDirection(Qt::LeftToRight);
+    table->setAutoFillBackground(false);
+    table->setMidLineWidth(0);
+    table->setAlternatingRowColors(true);
+    table->setWordWrap(true);
+    table->horizontalHeader()->setVisible(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setVisible(false);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    // A page shows all its columns; a scroll bar would only cover the bottom row.
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 namespace {
 
 constexpr int kPageX = 175;
@@ -68,24 +91,7 @@ void shapeTable(QTableWidget *table, const MenuPage &page)
         if (cell.lastColumn > cell.column)
             table->setSpan(cell.row, cell.column, 1, cell.lastColumn - cell.column + 1);
     }
-    table->setFocusPolicy(Qt::NoFocus);
-    table->setStyleSheet(*page.style);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    policy.setHorizontalStretch(0);
-    policy.setVerticalStretch(0);
-    policy.setHeightForWidth(table->sizePolicy().hasHeightForWidth());
-    table->setSizePolicy(policy);
-    table->setLayoutDirection(Qt::LeftToRight);
-    table->setAutoFillBackground(false);
-    table->setMidLineWidth(0);
-    table->setAlternatingRowColors(true);
-    table->setWordWrap(true);
-    table->horizontalHeader()->setVisible(false);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->setVisible(false);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    // A page shows all its columns; a scroll bar would only cover the bottom row.
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUpMenuTable(table, *page.style);
 }
 
 // A value wider than its cell (a motor speed of 106.25 in a motor's narrow column) is

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+class QTableWidget;
+
 // The driver menu and its nine sub-system data pages as data: one table per page binds
 // each row caption and value cell to its display string; one builder and one updater
 // (menu_page_builder.cpp) serve every page.
@@ -85,5 +87,10 @@ constexpr int kDriverMenuOwnHeaderPosition = 13;
 // Captions of the fourteen entry buttons, in the order of their Menu_ID.
 extern const char *const driverMenuEntryButtons[14];
 extern const char *const driverMenuEntryCaptions[14];
+
+// The settings every table of the driver menu's pages shares: no focus, `style`, no
+// headers, alternating rows, the last column stretched, no selection, no horizontal
+// scroll bar.
+void setUpMenuTable(QTableWidget *table, const QString &style);
 
 #endif // MENU_PAGES_H

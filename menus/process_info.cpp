@@ -63,6 +63,8 @@ void drawStateLed(QLabel *led, int state, int &drawn)
     drawn = state;
 }
 
+} // namespace
+
 void giveCellLook(QTableWidgetItem *item, int pointSize)
 {
     item->setFont(QFont(QStringLiteral("Tahoma"), pointSize));
@@ -71,7 +73,6 @@ void giveCellLook(QTableWidgetItem *item, int pointSize)
     item->setTextAlignment(Qt::AlignCenter);
 }
 
-} // namespace
 
 // GUI thread: the top-bar button PROCESS INFO, from any screen.
 void MainWindow::on_process_clicked()
@@ -244,10 +245,11 @@ void MainWindow::on_inching_clicked()
 
 // Every press checks the cab: the active cab may have changed since the page was drawn.
 // The counter is zeroed before the request is raised, so that the bus thread never
-// counts a new request from an old count.
+// counts a new request from an old count. The arrows act only while their page is shown:
+// a hidden button can still be pressed by code.
 void MainWindow::on_inching_up_clicked()
 {
-    if (!ownCabActive())
+    if (!ui->Ginching->isVisible() || !ownCabActive())
         return;
     inching_up_timeout = 0;
     MVB_Inching_UP = true;
@@ -255,7 +257,7 @@ void MainWindow::on_inching_up_clicked()
 
 void MainWindow::on_inching_down_clicked()
 {
-    if (!ownCabActive())
+    if (!ui->Ginching->isVisible() || !ownCabActive())
         return;
     inching_down_timeout = 0;
     MVB_Inching_DOWN = true;
@@ -271,6 +273,9 @@ void MainWindow::updateProcessInfoPages()
             return;
         }
     }
+    // The motor status page sends no screen code of its own.
+    if (ui->GmotorStatus->isVisible())
+        motorStatus_update();
 }
 
 const ProcessRing *MainWindow::shownProcessRing() const

@@ -35,6 +35,7 @@ MainWindow::MainWindow(QWidget *parent)
     DDU_Config_Setup();
     key_press_count = 0;
     we_are_in_home = 1;
+    Keypad_connect_function();
 }
 
 MainWindow::~MainWindow()

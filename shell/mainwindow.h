@@ -28,6 +28,7 @@ struct TouchRows;
 class MarkedList;
 
 struct MenuPage;
+struct MotorLayout;
 struct InfoPage;
 struct LocoSide;
 struct ProcessRing;
@@ -288,6 +289,53 @@ private:
     // The line to the Pixy display, made at the first key when one is configured.
     QSerialPort *COM0 = nullptr;
     bool pixyLinkReported = false;
+
+    // Motor status page (menus/motor_status.cpp).
+public slots:
+    void on_motor_status_clicked();
+    void motorStatus_update();
+    void motorStatus_Table_Reset_Colour();
+
+private:
+    void rebuildMotorTable(const MotorLayout &layout);
+    void writeMotorState(int row, int column, int state);
+
+    // Date and time page (menus/date_time.cpp).
+public slots:
+    void on_setdatetime_clicked();
+    void on_get_datetime_clicked();
+    void on_datetime_up_clicked();
+    void on_datetime_down_clicked();
+    void on_datetime_left_clicked();
+    void on_datetime_right_clicked();
+    void on_set_datetime_clicked();
+
+public:
+    void getdatetime();
+    void ClearDateTimeLCDColor();
+    void SetDateTimeLCDColor();
+
+private:
+    void stepDateTimeField(int step);
+    void moveDateTimeSelection(int step);
+    void navigateDateTime();
+
+    // Language, future and driver-details pages of the menu (menus/driver_menu.cpp,
+    // menus/future_page.cpp, menus/driver_details.cpp).
+public slots:
+    void on_future_clicked();
+    void on_dr_details_clicked();
+    void on_t_mdrdetails_cellClicked(int row, int column);
+    void on_save_btn_clicked();
+
+public:
+    void lang();
+    void future();
+    void dr_details();
+    // Copies the table into the record and saves it; false when the file was not written.
+    bool Driver_Details_File();
+    bool DriverDetail_File(QString details);
+    void DriverDetail_ReadFile();
     // End of driver menu ----------------------------------------------------------------
 
     // Fault and information messages (faults/*.cpp) ----------------------------------------
@@ -486,6 +534,45 @@ private:
     void fillStatusTable();
     void stayOnShownPage();
     // End of maintenance ----------------------------------------------------------------
+    // On-screen keyboard (input/onscreen_keyboard.cpp) ----------------------------------
+    // One panel serves every screen that takes typed text. Such a screen, a keyboard
+    // user (the driver-details page, the signal-name search), opens the panel with
+    // openKeypadFor(), giving its own stage and its own delivery; Submit hands the typed
+    // text to the delivery of the user that opened the panel this time and to nobody
+    // else, so text typed for one user never lands in another, even where two users use
+    // the same stage number.
+    //   openKeypadFor(user, stage, preset, deliver): sets Keypad_Stage to `stage`, opens
+    //     the panel at the bottom of the screen with the text line holding `preset`; on
+    //     Submit the panel closes and `deliver` gets the whole typed text.
+    //   keypadUser(): the user of the panel on show; KeypadUser::None while it is hidden.
+    //   signal_kblayout(x, y): a touch in window pixels on the panel; the user's touch
+    //     handling calls it while the panel is shown.
+    // The panel closes with its X key, with Submit and with every screen change
+    // (grpbox_setvisible); a closed panel types and delivers nothing. Keypad_Stage and
+    // keypad_position are declared in input/onscreen_keyboard.h. GUI thread only.
+public:
+    enum class KeypadUser { None, DriverDetails, SignalSearch };
+    using KeypadDelivery = std::function<void(const QString &text)>;
+    void openKeypadFor(KeypadUser user, int stage, const QString &preset, KeypadDelivery deliver);
+    KeypadUser keypadUser() const;
+    void signal_kblayout(int Curr_X, int Curr_Y);
+    void Keypad_connect_function();
+    void keypad_open(bool position_temp);
+    void keypad_postion_function(bool position_temp);
+    void KeyPad_Write(QString char_temp);
+    void Keypad_operation_stage();
+
+public slots:
+    void keypad_position_clicked();
+    void KeyPad_clicked();
+    void Keypad_clear_clicked();
+    void submit_clicked();
+    void on_keybutton_close_clicked();
+
+private:
+    KeypadUser m_keypadUser = KeypadUser::None;
+    KeypadDelivery m_keypadDelivery;
+    // End of on-screen keyboard ---------------------------------------------------------
 
     // Equipment configuration pages and the software update from a USB stick
     // (maintenance/equipment_pages.cpp, maintenance/software_update.cpp); their builders

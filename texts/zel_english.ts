@@ -1550,6 +1550,120 @@ UPDATE</translation>
     <message>
         <source>DDU LifeSign</source>
         <translation>DDU LifeSign</translation>
+        <source>Motor Status</source>
+        <translation>Motor Status</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Master Motor</source>
+        <translation>Master Motor</translation>
+    </message>
+    <message>
+        <source>Slave Motor</source>
+        <translation>Slave Motor</translation>
+    </message>
+    <message>
+        <source>Motors</source>
+        <translation>Motors</translation>
+    </message>
+    <message>
+        <source>TM 1</source>
+        <translation>TM 1</translation>
+    </message>
+    <message>
+        <source>TM 2</source>
+        <translation>TM 2</translation>
+    </message>
+    <message>
+        <source>TM 3</source>
+        <translation>TM 3</translation>
+    </message>
+    <message>
+        <source>TM 4</source>
+        <translation>TM 4</translation>
+    </message>
+    <message>
+        <source>TM 5</source>
+        <translation>TM 5</translation>
+    </message>
+    <message>
+        <source>TM 6</source>
+        <translation>TM 6</translation>
+    </message>
+    <message>
+        <source>Traction Motor 1</source>
+        <translation>Traction Motor 1</translation>
+    </message>
+    <message>
+        <source>Traction Motor 2</source>
+        <translation>Traction Motor 2</translation>
+    </message>
+    <message>
+        <source>Traction Motor 3</source>
+        <translation>Traction Motor 3</translation>
+    </message>
+    <message>
+        <source>Traction Motor 4</source>
+        <translation>Traction Motor 4</translation>
+    </message>
+    <message>
+        <source>Traction Motor 5</source>
+        <translation>Traction Motor 5</translation>
+    </message>
+    <message>
+        <source>Traction Motor 6</source>
+        <translation>Traction Motor 6</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Date and Time</translation>
+    </message>
+    <message>
+        <source>NOT IMPLEMENTED PRESENTLY</source>
+        <translation>NOT IMPLEMENTED PRESENTLY</translation>
+    </message>
+    <message>
+        <source> DRIVER NAME/ID</source>
+        <translation> DRIVER NAME/ID</translation>
+    </message>
+    <message>
+        <source> TRAIN NAME</source>
+        <translation> TRAIN NAME</translation>
+    </message>
+    <message>
+        <source> TRAIN LOAD TONS</source>
+        <translation> TRAIN LOAD TONS</translation>
+    </message>
+    <message>
+        <source> ORIGIN CODE</source>
+        <translation> ORIGIN CODE</translation>
+    </message>
+    <message>
+        <source> DESTINATION CODE</source>
+        <translation> DESTINATION CODE</translation>
+    </message>
+    <message>
+        <source> SIGN IN TIME/DATE</source>
+        <translation> SIGN IN TIME/DATE</translation>
+    </message>
+    <message>
+        <source> Division</source>
+        <translation> Division</translation>
+    </message>
+    <message>
+        <source> Railway Zone</source>
+        <translation> Railway Zone</translation>
     </message>
     <message>
         <source>Language file not found</source>

@@ -1674,6 +1674,120 @@ UPDATE</source>
     <message>
         <source>DDU LifeSign</source>
         <translation>DDU लाइफसाइन</translation>
+        <source>Motor Status</source>
+        <translation>मोटर स्थिति</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>स्थिति</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>चालू</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Master Motor</source>
+        <translation>मास्टर मोटर</translation>
+    </message>
+    <message>
+        <source>Slave Motor</source>
+        <translation>स्लेव मोटर</translation>
+    </message>
+    <message>
+        <source>Motors</source>
+        <translation>मोटरें</translation>
+    </message>
+    <message>
+        <source>TM 1</source>
+        <translation>टीएम 1</translation>
+    </message>
+    <message>
+        <source>TM 2</source>
+        <translation>टीएम 2</translation>
+    </message>
+    <message>
+        <source>TM 3</source>
+        <translation>टीएम 3</translation>
+    </message>
+    <message>
+        <source>TM 4</source>
+        <translation>टीएम 4</translation>
+    </message>
+    <message>
+        <source>TM 5</source>
+        <translation>टीएम 5</translation>
+    </message>
+    <message>
+        <source>TM 6</source>
+        <translation>टीएम 6</translation>
+    </message>
+    <message>
+        <source>Traction Motor 1</source>
+        <translation>ट्रैक्शन मोटर 1</translation>
+    </message>
+    <message>
+        <source>Traction Motor 2</source>
+        <translation>ट्रैक्शन मोटर 2</translation>
+    </message>
+    <message>
+        <source>Traction Motor 3</source>
+        <translation>ट्रैक्शन मोटर 3</translation>
+    </message>
+    <message>
+        <source>Traction Motor 4</source>
+        <translation>ट्रैक्शन मोटर 4</translation>
+    </message>
+    <message>
+        <source>Traction Motor 5</source>
+        <translation>ट्रैक्शन मोटर 5</translation>
+    </message>
+    <message>
+        <source>Traction Motor 6</source>
+        <translation>ट्रैक्शन मोटर 6</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>दिनांक और समय</translation>
+    </message>
+    <message>
+        <source>NOT IMPLEMENTED PRESENTLY</source>
+        <translation>अभी लागू नहीं है</translation>
+    </message>
+    <message>
+        <source> DRIVER NAME/ID</source>
+        <translation> चालक नाम/आईडी</translation>
+    </message>
+    <message>
+        <source> TRAIN NAME</source>
+        <translation> गाड़ी का नाम</translation>
+    </message>
+    <message>
+        <source> TRAIN LOAD TONS</source>
+        <translation> गाड़ी भार टन</translation>
+    </message>
+    <message>
+        <source> ORIGIN CODE</source>
+        <translation> प्रारंभ कोड</translation>
+    </message>
+    <message>
+        <source> DESTINATION CODE</source>
+        <translation> गंतव्य कोड</translation>
+    </message>
+    <message>
+        <source> SIGN IN TIME/DATE</source>
+        <translation> साइन इन समय/दिनांक</translation>
+    </message>
+    <message>
+        <source> Division</source>
+        <translation> मंडल</translation>
+    </message>
+    <message>
+        <source> Railway Zone</source>
+        <translation> रेलवे ज़ोन</translation>
     </message>
     <message>
         <source>Settings not saved</source>

@@ -5,6 +5,7 @@
 #include "screen_id.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 
 namespace {
 
@@ -36,6 +37,8 @@ private slots:
     void languagePage_data();
     void languagePage();
     void subSystemStatusOpensTheGrid();
+    void languageAndFuturePages_data();
+    void languageAndFuturePages();
 
 private:
     QString styleOf(const QString &name) const { return formWidget(m_window, name)->styleSheet(); }
@@ -288,6 +291,53 @@ void DriverMenuTest::subSystemStatusOpensTheGrid()
     pressKey(m_window, QStringLiteral("Esc"));
     QVERIFY(formWidget(m_window, "menu_screen")->isVisible());
     QCOMPARE(bordered(), QStringList{"sub_sys"});
+}
+
+void DriverMenuTest::languageAndFuturePages_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QRect>("title");
+    QTest::addColumn<QRect>("notice");
+    QTest::newRow("language page in English") << "lang" << 0 << QRect(360, 53, 531, 61) << QRect();
+    QTest::newRow("language page in Hindi") << "lang" << 1 << QRect(430, 55, 531, 61) << QRect();
+    QTest::newRow("future page in English") << "future" << 0 << QRect(440, 53, 531, 61)
+                                            << QRect(160, 250, 400, 30);
+    QTest::newRow("future page in Hindi") << "future" << 1 << QRect(450, 55, 531, 61)
+                                          << QRect(205, 250, 400, 40);
+}
+
+// The language page takes its screen number and first focus; the future page keeps the
+// screen number and the focus of the menu it was opened from.
+void DriverMenuTest::languageAndFuturePages()
+{
+    QFETCH(QString, page);
+    QFETCH(int, language);
+    QFETCH(QRect, title);
+    QFETCH(QRect, notice);
+    m_window->on_menu_clicked();
+    pressKeys(m_window, QStringLiteral("Down Down"));
+    DDU_Language_Select = language;
+    const bool future = page == QLatin1String("future");
+    if (future)
+        m_window->on_future_clicked();
+    else
+        m_window->on_lang_clicked();
+    QCOMPARE(formWidget(m_window, "menuscreen_header")->geometry(), title);
+    QVERIFY(formWidget(m_window, "menuscreen_back")->isVisible());
+    if (future) {
+        QVERIFY(formWidget(m_window, "Gmenu_future")->isVisible());
+        QCOMPARE(formWidget(m_window, "l_futnotimplement")->geometry(), notice);
+        QCOMPARE(formWidget<QLabel>(m_window, "l_futnotimplement")->text(),
+                 QStringLiteral("NOT IMPLEMENTED PRESENTLY"));
+        QCOMPARE(screen_id, int(menu_enum));
+        QCOMPARE(key_press_count, 2);
+    } else {
+        QCOMPARE(screen_id, int(lang_enum));
+        QCOMPARE(key_press_count, 0);
+        QCOMPARE(formWidget<QAbstractButton>(m_window, "hin_lang")->text(), QStringLiteral("HINDI"));
+    }
+    DDU_Language_Select = 0;
 }
 
 DDU_TEST_MAIN(DriverMenuTest)

@@ -32,6 +32,7 @@ private slots:
     void inchingArrowsFollowTheCab_data();
     void inchingArrowsFollowTheCab();
     void inchingPageShowsItsValues();
+    void inchingArrowsOfALeftPageDoNothing();
 
 private:
     MainWindow *m_window = nullptr;
@@ -289,6 +290,25 @@ void ProcessInfoTest::inchingPageShowsItsValues()
     QCOMPARE(buttonsDown(m_window), QStringList{"inching"});
     storeString(&MVB_DDU_Inching_Set_Speed_String, QString());
     storeString(&MVB_DDU_Speed_Inching_String, QString());
+}
+
+void ProcessInfoTest::inchingArrowsOfALeftPageDoNothing()
+{
+    Selected_CAB_Type = 1;
+    {
+        StoreLock lock;
+        MVB_DDU_Cab_Active = 1;
+    }
+    m_window->on_process_clicked();
+    m_window->on_inching_clicked();
+    m_window->on_node_clicked();
+    screen_id = inchingscreen_enum;
+    formWidget<QAbstractButton>(m_window, "inching_up")->click();
+    formWidget<QAbstractButton>(m_window, "inching_down")->click();
+    m_window->Touch_Screen_Connect(610, 420);
+    QVERIFY(buttonsDown(m_window).isEmpty());
+    QVERIFY(!MVB_Inching_UP);
+    QVERIFY(!MVB_Inching_DOWN);
 }
 
 DDU_TEST_MAIN(ProcessInfoTest)
