@@ -43,7 +43,7 @@ const QRect kPageCaption(640, 565, 70, 55);
 const QRect kNextPage(715, 565, 65, 55);
 const QSize kArrowIcon(37, 37);
 const QRect kLifeSignBox(6, 565, 100, 60);
-const QRect kLifeSignCaption(5, 2, 80, 25);
+const QRect kLifeSignCaption(5, 2, 90, 25);
 const QRect kLifeSignLed1(15, 27, 32, 25);
 const QRect kLifeSignLed2(47, 28, 32, 25);
 const QRect kActiveBox(140, 565, 100, 60);

@@ -22,7 +22,8 @@
 namespace {
 
 // Rectangles inside GMVBTelegram. The list's scroll bar runs in the arrows' column
-// between the up and down arrows. The value labels read "--" until a port is shown.
+// between the up and down arrows. The value labels read "--" until a port is shown. The
+// caption rows are tall enough for the Hindi captions' vowel signs.
 const PageWidget kTelegramPlaces[] = {
     {"mvbtele_header", {286, 5, 220, 35}, QT_TRANSLATE_NOOP("MainWindow", "MVB TELEGRAM"), true},
     {"tmvbtelegram", {10, 49, 195, 570}},
@@ -31,14 +32,14 @@ const PageWidget kTelegramPlaces[] = {
     {"bmvbtele_up", {135, 124, 70, 70}},
     {"bmvbtele_down", {135, 474, 70, 70}},
     {"bmvbtele_bottm", {135, 549, 70, 70}},
-    {"mvbtele_portname_txt", {232, 52, 155, 25}, QT_TRANSLATE_NOOP("MainWindow", "Port number:"), true},
-    {"mvbtele_status_txt", {232, 85, 155, 25}, QT_TRANSLATE_NOOP("MainWindow", "Status:"), true},
-    {"mvbtele_porttype_txt", {520, 52, 120, 25}, QT_TRANSLATE_NOOP("MainWindow", "Port type:"), true},
-    {"mvbtele_fress_txt", {520, 85, 120, 25}, QT_TRANSLATE_NOOP("MainWindow", "Freshness:"), true},
-    {"mvbtele_portname_value", {385, 52, 70, 25}, "--"},
-    {"mvbtele_status_value", {385, 85, 70, 25}, "--"},
-    {"mvbtele_porttype_value", {640, 52, 150, 25}, "--"},
-    {"mvbtele_fress_value", {640, 85, 150, 25}, "--"},
+    {"mvbtele_portname_txt", {232, 50, 155, 29}, QT_TRANSLATE_NOOP("MainWindow", "Port number:"), true},
+    {"mvbtele_status_txt", {232, 83, 155, 29}, QT_TRANSLATE_NOOP("MainWindow", "Status:"), true},
+    {"mvbtele_porttype_txt", {520, 50, 120, 29}, QT_TRANSLATE_NOOP("MainWindow", "Port type:"), true},
+    {"mvbtele_fress_txt", {520, 83, 120, 29}, QT_TRANSLATE_NOOP("MainWindow", "Freshness:"), true},
+    {"mvbtele_portname_value", {385, 50, 70, 29}, "--"},
+    {"mvbtele_status_value", {385, 83, 70, 29}, "--"},
+    {"mvbtele_porttype_value", {640, 50, 150, 29}, "--"},
+    {"mvbtele_fress_value", {640, 83, 150, 29}, "--"},
 };
 
 const ButtonIcon kTelegramArrows[] = {

@@ -1550,6 +1550,8 @@ UPDATE</translation>
     <message>
         <source>DDU LifeSign</source>
         <translation>DDU LifeSign</translation>
+    </message>
+    <message>
         <source>Motor Status</source>
         <translation>Motor Status</translation>
     </message>

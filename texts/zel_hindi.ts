@@ -1674,6 +1674,8 @@ UPDATE</source>
     <message>
         <source>DDU LifeSign</source>
         <translation>DDU लाइफसाइन</translation>
+    </message>
+    <message>
         <source>Motor Status</source>
         <translation>मोटर स्थिति</translation>
     </message>

@@ -49,6 +49,11 @@ void LocoIoTest::init()
     DDU_Maintenace_Selected_Processor_old = 0;
     DDU_Maintenace_Processor_Slot_old = 0;
     DDU_Processor_Toggle = false;
+    // The window starts with every value of the store stale: the test's values go in after.
+    StoreLock lock;
+    MVB_DDU_FLG1_Lifesign = 0;
+    MVB_DDU_FLG1_Active = 0;
+    MVB_DDU_FLG2_Active = 0;
 }
 
 void LocoIoTest::cleanup()
@@ -56,10 +61,6 @@ void LocoIoTest::cleanup()
     delete m_window;
     m_window = nullptr;
     DDU_Maintenance_Password_lock = true;
-    StoreLock lock;
-    MVB_DDU_FLG1_Lifesign = 0;
-    MVB_DDU_FLG1_Active = 0;
-    MVB_DDU_FLG2_Active = 0;
 }
 
 void LocoIoTest::locoButtonOpensRiom1()

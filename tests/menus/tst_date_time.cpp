@@ -106,7 +106,7 @@ void DateTimeTest::opensWithTheClockAndTheDaySelected()
     QVERIFY(formWidget(m_window, "Gdatetime")->isVisible());
     QVERIFY(formWidget(m_window, "Gproinfo_menu")->isVisible());
     QCOMPARE(formWidget(m_window, "Gdatetime")->geometry(), QRect(2, 52, 1020, 527));
-    QCOMPARE(formWidget(m_window, "lcd_year")->geometry(), QRect(180, 5, 140, 80));
+    QCOMPARE(formWidget(m_window, "lcd_year")->geometry(), QRect(189, 5, 128, 80));
     QCOMPARE(formWidget(m_window, "set_datetime")->geometry(), QRect(305, 410, 160, 60));
     QCOMPARE(formWidget<QLabel>(m_window, "datetime_header")->text(), QStringLiteral("Date and Time"));
     QCOMPARE(formWidget<QAbstractButton>(m_window, "get_datetime")->text(), QStringLiteral("Get Date/Time"));

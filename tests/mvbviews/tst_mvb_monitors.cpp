@@ -299,8 +299,8 @@ void MvbMonitorsTest::telegramViews()
     QCOMPARE(text("mvbtele_fress_value"), QStringLiteral("40"));
 }
 
-// An F-code above 4 in the file or in the list never asks for more rows than the table
-// holds nor more words than the copy has.
+// An F-code above 4 in the list never asks for more rows than the table holds nor more
+// words than the copy has (the port table's reader drops such rows from the file).
 void MvbMonitorsTest::fCodesBeyondFourAreBounded()
 {
     QCOMPARE(boundedFCode(9), 4);

@@ -109,14 +109,21 @@ void RunningIdentityTest::framePaintedBehindTheScreens()
 
 void RunningIdentityTest::speedGoesToBothGaugesOnChange()
 {
-    store([] { MVB_DDU_Speed = 60; });
+    // A fresh speed, as the bus thread publishes it: the value and its text.
+    store([] {
+        MVB_DDU_Speed = 60;
+        MVB_DDU_Speed_String = QStringLiteral("60");
+    });
     tick();
     QCOMPARE(rmsGauge()->value(), 60.0);
     QCOMPARE(dduGauge()->value(), 60.0);
     rmsGauge()->setValue(33);
     tick();
     QCOMPARE(rmsGauge()->value(), 33.0);
-    store([] { MVB_DDU_Speed = 61; });
+    store([] {
+        MVB_DDU_Speed = 61;
+        MVB_DDU_Speed_String = QStringLiteral("61");
+    });
     tick();
     QCOMPARE(rmsGauge()->value(), 61.0);
     QCOMPARE(dduGauge()->value(), 61.0);
