@@ -6,6 +6,7 @@
 #include "menu_pages.h"
 #include "shell_globals.h"
 #include "store_lock.h"
+#include "table_cells.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -14,22 +15,12 @@
 // The settings every table of the driver menu's pages shares.
 void setUpMenuTable(QTableWidget *table, const QString &style)
 {
-    table->setFocusPolicy(Qt::NoFocus);
+    applyPlainTableLook(table);
     table->setStyleSheet(style);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    policy.setHorizontalStretch(0);
-    policy.setVerticalStretch(0);
-    policy.setHeightForWidth(table->sizePolicy().hasHeightForWidth());
-    table->setSizePolicy(policy);
-    table->setLayoutDirection(Qt::LeftToRight);
-    table->setAutoFillBackground(false);
-    table->setMidLineWidth(0);
     table->setAlternatingRowColors(true);
-    table->setWordWrap(true);
     table->horizontalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setVisible(false);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
     // A page shows all its columns; a scroll bar would only cover the bottom row.
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

@@ -4,7 +4,7 @@
 
 #include "loco_io_live_fixture.h"
 
-#include "ddu_emulator_test_main.h"
+#include "emulator_test_main.h"
 #include "mvb_startup.h"
 #include "mvbvar_ext.h"
 

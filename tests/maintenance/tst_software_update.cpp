@@ -50,6 +50,19 @@ void setPresent(const QString &device, bool present)
         QFile::remove(device);
 }
 
+// The columns of a copy from the stick: `source` says whether the stick holds what is copied.
+void addCopyColumns(const char *source)
+{
+    QTest::addColumn<bool>("stickPresent");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>(source);
+    QTest::addColumn<qint64>("failAfter");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<bool>("installed");
+}
+
 } // namespace
 
 class SoftwareUpdateTest : public QObject, public EquipmentFixture
@@ -147,14 +160,7 @@ void SoftwareUpdateTest::opensOverTheConfigurePage()
 
 void SoftwareUpdateTest::softwareUpdate_data()
 {
-    QTest::addColumn<bool>("stickPresent");
-    QTest::addColumn<QString>("failing");
-    QTest::addColumn<bool>("programOnStick");
-    QTest::addColumn<qint64>("failAfter");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("colour");
-    QTest::addColumn<QStringList>("commands");
-    QTest::addColumn<bool>("installed");
+    addCopyColumns("programOnStick");
 
     const QStringList mounted{mountLine(), umountLine()};
     QTest::newRow("no stick") << false << "" << true << qint64(-1) << "'No Pendrive Found" << "Red"
@@ -221,14 +227,7 @@ void SoftwareUpdateTest::softwareUpdate()
 
 void SoftwareUpdateTest::fileTransfer_data()
 {
-    QTest::addColumn<bool>("stickPresent");
-    QTest::addColumn<QString>("failing");
-    QTest::addColumn<bool>("dataOnStick");
-    QTest::addColumn<qint64>("failAfter");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("colour");
-    QTest::addColumn<QStringList>("commands");
-    QTest::addColumn<bool>("installed");
+    addCopyColumns("dataOnStick");
 
     const QStringList mounted{mountLine(), umountLine()};
     QTest::newRow("no stick") << false << "" << true << qint64(-1) << "NO Pendrive Found" << "Red"
