@@ -12,7 +12,6 @@
 #include "shell_globals.h"
 #include "store_lock.h"
 #include "table_cells.h"
-#include "table_cells.h"
 
 #include <QAbstractButton>
 #include <QTableWidget>

@@ -1,5 +1,7 @@
 #include "usb_transfer.h"
 
+#include "xml_guard.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,8 @@
 namespace {
 
 constexpr qint64 kChunkSize = 64 * 1024;
+// The signal descriptors, the largest XML file of the data folders, stay well below this.
+constexpr qint64 kLargestXmlFile = 16 * 1024 * 1024;
 
 UsbTransfer::ChunkWriter &chunkWriter()
 {
@@ -90,12 +94,15 @@ bool writeVerifiedCopy(QFile &source, QFile &copy, QString *error)
     return true;
 }
 
+// An XML file is installed only when the display's readers will take it: well-formed,
+// within the size and depth every reader allows.
 bool parsesAsXml(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray content;
+    QString why;
+    if (XmlGuard::readFile(path, kLargestXmlFile, &content, &why) != XmlGuard::Status::Read)
         return false;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(content);
     while (!xml.atEnd())
         xml.readNext();
     return !xml.hasError();

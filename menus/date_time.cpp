@@ -250,12 +250,12 @@ void MainWindow::on_set_datetime_clicked()
     const QString clock = lcd_string_month + lcd_string_day + lcd_string_hour + lcd_string_min
                           + QString::number(year) + QLatin1Char('.') + lcd_string_sec;
     if (!CommandRunner::run(QStringLiteral("date"), {clock}, kCommandTimeoutMs).ok) {
-        Dialog_Box(QStringLiteral("Date Not Set"), 1);
+        Dialog_Box(tr("Date Not Set"), 1);
         return;
     }
     const QStringList rtc{QStringLiteral("-w"), QStringLiteral("-f"), DduSettings::rtcDevice()};
     if (!CommandRunner::run(QStringLiteral("hwclock"), rtc, kCommandTimeoutMs).ok)
-        Dialog_Box(QStringLiteral("RTC Not Set"), 1);
+        Dialog_Box(tr("RTC Not Set"), 1);
 }
 
 // Keys on the page: ring 1 its buttons, ring 2 the side menu, ring 3 the header; ESC

@@ -117,7 +117,7 @@ void MainWindow::on_save_btn_clicked()
     if (Driver_Details_File())
         Dialog_Box(QStringLiteral("File Saved"), 2);
     else
-        Dialog_Box(QStringLiteral("File Not Saved"), 1);
+        Dialog_Box(tr("File Not Saved"), 1);
 }
 
 bool MainWindow::Driver_Details_File()

@@ -1676,6 +1676,18 @@ UPDATE</translation>
         <translation>Settings not saved</translation>
     </message>
     <message>
+        <source>Date Not Set</source>
+        <translation>Date Not Set</translation>
+    </message>
+    <message>
+        <source>RTC Not Set</source>
+        <translation>RTC Not Set</translation>
+    </message>
+    <message>
+        <source>File Not Saved</source>
+        <translation>File Not Saved</translation>
+    </message>
+    <message>
         <source>ICP1</source>
         <translation>ICP1</translation>
     </message>

@@ -1796,6 +1796,18 @@ UPDATE</source>
         <translation>सेटिंग्स सहेजी नहीं गईं</translation>
     </message>
     <message>
+        <source>Date Not Set</source>
+        <translation>दिनांक सेट नहीं हुई</translation>
+    </message>
+    <message>
+        <source>RTC Not Set</source>
+        <translation>RTC सेट नहीं हुई</translation>
+    </message>
+    <message>
+        <source>File Not Saved</source>
+        <translation>फ़ाइल सहेजी नहीं गई</translation>
+    </message>
+    <message>
         <source>ICP1</source>
         <translation>ICP1</translation>
     </message>
