@@ -12,6 +12,9 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QSerialPort>
+
+#include <functional>
 
 namespace {
 
@@ -63,12 +66,17 @@ const struct {
 class ButtonsLocked
 {
 public:
-    explicit ButtonsLocked(Ui_MainWindow *ui) : m_ui(ui)
+    ButtonsLocked(Ui_MainWindow *ui, std::function<void()> onRelease)
+        : m_ui(ui), m_onRelease(std::move(onRelease))
     {
         setEnabled(false);
         m_ui->G_softupdate->repaint();
     }
-    ~ButtonsLocked() { setEnabled(true); }
+    ~ButtonsLocked()
+    {
+        m_onRelease();
+        setEnabled(true);
+    }
     ButtonsLocked(const ButtonsLocked &) = delete;
     ButtonsLocked &operator=(const ButtonsLocked &) = delete;
 
@@ -79,6 +87,7 @@ private:
             (m_ui->*entry.button)->setEnabled(enabled);
     }
     Ui_MainWindow *m_ui;
+    std::function<void()> m_onRelease;
 };
 
 QString stickPath(const QString &relative)
@@ -158,6 +167,16 @@ bool MainWindow::mountStick()
     return mounted.ok;
 }
 
+// The copy holds the GUI thread: what was pressed or touched meanwhile waits in the lines
+// and would press the box's buttons again, starting a second copy, once they are enabled.
+void MainWindow::dropInputTypedDuringCopy()
+{
+    for (QSerialPort *line : {COM4, COM5}) {
+        if (line && line->isOpen())
+            line->clear(QSerialPort::Input);
+    }
+}
+
 // A stick left mounted is named by the command runner's failure line.
 void MainWindow::unmountStick()
 {
@@ -170,7 +189,7 @@ void MainWindow::softupdate_pendrive()
         showUpdateMessage(kNoStickForUpdate, Soft_Update_Style3);
         return;
     }
-    ButtonsLocked locked(ui);
+    ButtonsLocked locked(ui, [this] { dropInputTypedDuringCopy(); });
     if (!mountStick())
         return;
     installNewProgram();
@@ -203,7 +222,7 @@ void MainWindow::on_file_trans_clicked()
         return;
     }
     showUpdateMessage(kTransferring, Soft_Update_Style2);
-    ButtonsLocked locked(ui);
+    ButtonsLocked locked(ui, [this] { dropInputTypedDuringCopy(); });
     if (!mountStick())
         return;
     transferDataFolders();

@@ -616,6 +616,7 @@ private:
     void showUpdateMessage(const char *text, const QString &style);
     bool mountStick();
     void unmountStick();
+    void dropInputTypedDuringCopy();
     void installNewProgram();
     void transferDataFolders();
     // End of equipment configuration and software update ---------------------------------

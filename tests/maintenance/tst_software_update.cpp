@@ -3,6 +3,8 @@
 // what ends up installed under the test's own data root.
 #include "equipment_fixture.h"
 
+#include "input_globals.h"
+#include "inputline_simulator.h"
 #include "usb_transfer.h"
 
 #include "ddu_test_main.h"
@@ -15,6 +17,7 @@
 namespace {
 
 const QByteArray kOldProgram = "old program";
+InputLineSimulator *lines = nullptr;
 
 QString env(const char *name)
 {
@@ -82,6 +85,7 @@ private slots:
     void presenceChecks_data();
     void presenceChecks();
     void keysAndTouches();
+    void pressesDuringACopyAreDropped();
     void cancelReturnsToTheConfigurePage();
 
 private:
@@ -341,6 +345,31 @@ void SoftwareUpdateTest::keysAndTouches()
     QTRY_COMPARE(message()->text(), QString("Pendrive Found"));
 }
 
+// The copy holds the display: a touch of the update button meanwhile is dropped, not taken
+// as a second update once the first has failed and the buttons are enabled again.
+void SoftwareUpdateTest::pressesDuringACopyAreDropped()
+{
+    while (key_pressure != 0) // the lockout of an earlier touch
+        m_window->guiupdate_fun();
+    writeTestFile(stick("ZEL_DDU_LU"), newProgram());
+    UsbTransfer::setChunkWriter([](QIODevice &, const char *, qint64) {
+        lines->touch(600, 275);
+        return qint64(-1);
+    });
+    click("s_update");
+    QCOMPARE(message()->text(), QString("File 'ZEL_DDU_LU' NOT Transferred, \nold program kept"));
+    const int head = RX_COM5_HR_Count;
+    QTest::qWait(300); // a touch left in the line would reach the display now
+    QCOMPARE(RX_COM5_HR_Count, head);
+    m_window->guiupdate_fun();
+    QCOMPARE(commands(), (QStringList{mountLine(), umountLine()}));
+    // The line still takes the touches that come after.
+    lines->touch(300, 275);
+    QTRY_VERIFY(RX_COM5_HR_Count != head);
+    m_window->guiupdate_fun();
+    QTRY_COMPARE(message()->text(), QString("Pendrive Found"));
+}
+
 void SoftwareUpdateTest::cancelReturnsToTheConfigurePage()
 {
     click("softw_cancel");
@@ -351,5 +380,18 @@ void SoftwareUpdateTest::cancelReturnsToTheConfigurePage()
     QVERIFY(!widget("Gpassword_blur_soft")->isVisible());
 }
 
-DDU_TEST_MAIN(SoftwareUpdateTest)
+// The lines must be in place before the display reads its settings.
+int main(int argc, char *argv[])
+{
+    InputLineSimulator simulator;
+    const QString keypad = qEnvironmentVariable("DDU_KEYPAD_DEVICE");
+    const QString touch = qEnvironmentVariable("DDU_TOUCH_DEVICE");
+    QDir().mkpath(QFileInfo(keypad).absolutePath());
+    if (!simulator.start(keypad, touch) || !dduTestEnvironmentReady())
+        return 2;
+    lines = &simulator;
+    QApplication app(argc, argv);
+    SoftwareUpdateTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_software_update.moc"
