@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "derive_rules.h"
 #include "lmvf_ext.h"
 #include "mvbvar_ext.h"
 #include "process_info_pages.h"
@@ -40,6 +41,7 @@ const QRect kFourRowTable(120, 80, 550, 285);
 const QColor kBlack(QStringLiteral("#000000"));
 const QColor kOnBackground(QStringLiteral("#003b00"));
 const QColor kOffBackground(QStringLiteral("#4d0000"));
+constexpr int kNoMotorData = -1;
 
 const char *const kShortCaptions[kRows] = {TR("TM 1"), TR("TM 2"), TR("TM 3"),
                                            TR("TM 4"), TR("TM 5"), TR("TM 6")};
@@ -182,23 +184,25 @@ void MainWindow::motorStatus_update()
 
     const int *entries = scene.rows == kRows ? kSixMotorEntries : kFourMotorEntries;
     StoreLock lock;
+    // The store gives a stale motor as off: without bus data the page says so instead.
+    const bool fresh = derive::isFresh(freshness_3100);
     for (int r = 0; r < scene.rows; ++r) {
-        writeMotorState(r, 1, MVB_DDU_MotorMaster_Status[entries[r]]);
+        writeMotorState(r, 1, fresh ? MVB_DDU_MotorMaster_Status[entries[r]] : kNoMotorData);
         if (scene.layout->partner)
-            writeMotorState(r, 3, MVB_DDU_MotorSlave_Status[entries[r]]);
+            writeMotorState(r, 3, fresh ? MVB_DDU_MotorSlave_Status[entries[r]] : kNoMotorData);
     }
 }
 
-// A state other than on (1) or off (0) leaves the cell's text, on black.
+// On (1), off (0), or "--" on black for a state without bus data.
 void MainWindow::writeMotorState(int row, int column, int state)
 {
     QTableWidget *table = ui->t_motorStatus;
-    if (QTableWidgetItem *item = table->item(row, column))
-        item->setBackground(kBlack);
     if (state == 0)
         table->setItem(row, column, cellItem(tr("OFF"), kOffBackground));
     else if (state == 1)
         table->setItem(row, column, cellItem(tr("ON"), kOnBackground));
+    else
+        table->setItem(row, column, cellItem(QStringLiteral("--")));
 }
 
 void MainWindow::rebuildMotorTable(const MotorLayout &layout)

@@ -84,6 +84,7 @@ void MenuScreenshotsTest::screens()
         const int slave[6] = {1, 0, 1, 1, 1, 1};
         std::copy(master, master + 6, MVB_DDU_MotorMaster_Status);
         std::copy(slave, slave + 6, MVB_DDU_MotorSlave_Status);
+        freshness_3100 = 0;
     }
     if (screen.startsWith(QLatin1String("motor_status"))) {
         m_window->on_process_clicked();

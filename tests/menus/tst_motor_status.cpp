@@ -14,6 +14,7 @@
 
 // The bus's view of the locomotive for one case.
 struct MotorData {
+    bool stale = false; // the first traction controller's port, whose age the states carry
     int coco = 0;
     int cocoR = 0;
     unsigned partner = 0;
@@ -32,7 +33,7 @@ private slots:
     void layout_data();
     void layout();
     void layoutFollowsTheBusOnTheNextTick();
-    void stateOutsideOnAndOffKeepsTheText();
+    void staleOrUnknownStateShowsNoData();
     void reopeningRebuilds();
     void keysAndTouchReachThePage();
 
@@ -62,6 +63,7 @@ void MotorStatusTest::publish(const MotorData &data)
     CoCo_bogie_chasis = data.coco;
     CoCo_bogie_chasisR = data.cocoR;
     multiOpMode_slave1_active = data.partner;
+    freshness_3100 = data.stale ? 65535 : 0;
     std::copy(data.master, data.master + 6, MVB_DDU_MotorMaster_Status);
     std::copy(data.slave, data.slave + 6, MVB_DDU_MotorSlave_Status);
 }
@@ -85,10 +87,19 @@ void MotorStatusTest::layout_data()
     QTest::addColumn<QStringList>("own");
     QTest::addColumn<QStringList>("partner");
 
-    QTest::newRow("before any bus data: four motors alone")
+    QTest::newRow("all off: four motors alone")
         << MotorData() << 4 << 285 << QList<int>{350, 194} << QStringList{"Motors", "Status"}
         << QStringList{"Traction Motor 1", "Traction Motor 2", "Traction Motor 3", "Traction Motor 4"}
         << QStringList{"OFF", "OFF", "OFF", "OFF"} << QStringList();
+
+    MotorData stale;
+    stale.stale = true;
+    stale.partner = 1;
+    QTest::newRow("no bus data: four motors in multiple operation")
+        << stale << 4 << 285 << QList<int>{175, 98, 175, 98}
+        << QStringList{"Master Motor", "Status", "Slave Motor", "Status"}
+        << QStringList{"TM 1", "TM 2", "TM 3", "TM 4"} << QStringList{"--", "--", "--", "--"}
+        << QStringList{"--", "--", "--", "--"};
 
     MotorData six;
     six.cocoR = 1;
@@ -162,8 +173,9 @@ void MotorStatusTest::layout()
     }
     for (int r = 0; r < rows; ++r) {
         const QTableWidgetItem *item = t->item(r, 1);
+        const QString text = item->text();
         QCOMPARE(item->background().color(),
-                 QColor(item->text() == QLatin1String("ON") ? "#003b00" : "#4d0000"));
+                 QColor(text == QLatin1String("ON") ? "#003b00" : text == QLatin1String("OFF") ? "#4d0000" : "#000000"));
         QCOMPARE(item->font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(item->font().pointSize(), 20);
         QCOMPARE(item->textAlignment(), int(Qt::AlignCenter));
@@ -207,18 +219,26 @@ void MotorStatusTest::layoutFollowsTheBusOnTheNextTick()
     QCOMPARE(multiOpMode_slave1_active_motor_old2, 1);
 }
 
-void MotorStatusTest::stateOutsideOnAndOffKeepsTheText()
+// A motor whose state the bus no longer gives, or gives as neither on nor off, is shown
+// as unknown rather than with its last state.
+void MotorStatusTest::staleOrUnknownStateShowsNoData()
 {
     MotorData data;
     data.master[1] = 1;
     publish(data);
     m_window->on_process_clicked();
     m_window->on_motor_status_clicked();
+    QCOMPARE(table()->item(1, 1)->text(), QStringLiteral("ON"));
     data.master[1] = 2;
     publish(data);
     m_window->guiupdate_fun();
-    QCOMPARE(table()->item(1, 1)->text(), QStringLiteral("ON"));
+    QCOMPARE(table()->item(1, 1)->text(), QStringLiteral("--"));
     QCOMPARE(table()->item(1, 1)->background().color(), QColor("#000000"));
+    data.master[1] = 1;
+    data.stale = true;
+    publish(data);
+    m_window->guiupdate_fun();
+    QCOMPARE(table()->item(1, 1)->text(), QStringLiteral("--"));
 }
 
 // Leaving and coming back builds the table again although nothing changed on the bus.
