@@ -88,6 +88,7 @@ private slots:
     void refusalStaysWithItsPort();
     void silenceWithoutSpinning();
     void lostLineIsReopened();
+    void controllerAppearingAfterTheStartIsTaken();
 
 private:
     quint64 exchangeOf(quint16 address) const;
@@ -236,6 +237,31 @@ void LinkFaultsTest::lostLineIsReopened()
     QVERIFY(QTest::qWaitFor([] { return MVB_HW_Enable == 0 && valuesLive(); }, 10000));
     QVERIFY(!MVB_Line_Lost);
     QVERIFY(replacement.isFullOperation());
+    thread.requestInterruption();
+    thread.wait();
+}
+
+// A display started before its controller (no device at the path) shows every value
+// stale and takes the controller up as soon as it appears, without a restart.
+void LinkFaultsTest::controllerAppearingAfterTheStartIsTaken()
+{
+    siu_closePort();
+    ::unlink(QFile::encodeName(m_link).constData());
+    mvb_startUp();
+    QCOMPARE(MVB_HW_Enable.load(), -1);
+    QVERIFY(MVB_Line_Lost);
+    Mvb_Thread thread;
+    thread.publishStale(); // as the window's start does
+    thread.start();
+    QVERIFY(passesMade(2, 5000));
+    QVERIFY(everyValueStale());
+
+    MvbcEmulator late;
+    QVERIFY(late.start());
+    publishScenarioStep(late, 30.0);
+    QVERIFY(::symlink(QFile::encodeName(late.slavePath()).constData(), QFile::encodeName(m_link).constData()) == 0);
+    QVERIFY(QTest::qWaitFor([] { return MVB_HW_Enable == 0 && valuesLive(); }, 10000));
+    QVERIFY(late.isFullOperation());
     thread.requestInterruption();
     thread.wait();
 }
