@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "default_var.h"
+#include "derive_rules.h"
 #include "home_globals.h"
 #include "home_style.h"
 #include "lmvf_ext.h"
@@ -13,6 +14,7 @@
 namespace {
 
 const QSize kLocoIconSize(145, 50);
+constexpr int kNoBusData = -1; // a converter state while its port is stale
 
 struct BrakeLook {
     const QString *rmsPicture;
@@ -62,11 +64,13 @@ const QString *const kMotorRed[] = {&Dir_ddu_img_invCircleRed1, &Dir_ddu_img_inv
                                     &Dir_ddu_img_invCircleRed3, &Dir_ddu_img_invCircleRed4,
                                     &Dir_ddu_img_invCircleRed5, &Dir_ddu_img_invCircleRed6};
 
-// Motor n (0 to 5) from its entry of the motor states: 1 in service, anything else red.
-void drawMotor(Ui_MainWindow *ui, int n)
+// Motor n (0 to 5) from its entry of the motor states: 1 in service, anything else red;
+// grey without bus data, since the store gives a stale motor as out of service.
+void drawMotor(Ui_MainWindow *ui, int n, bool fresh)
 {
     const QString &path = MVB_DDU_MotorMaster_Status[n] == 1 ? *kMotorGreen[n] : *kMotorRed[n];
-    (ui->*kMotorCircles[n])->setPixmap(home::scaledPicture(path, 42, 42));
+    (ui->*kMotorCircles[n])->setPixmap(fresh ? home::scaledPicture(path, 42, 42)
+                                             : home::greyedPicture(*kMotorGreen[n], 42, 42));
 }
 
 struct LocoPicture {
@@ -110,6 +114,27 @@ int speedThreshold(int number)
 }
 
 } // namespace
+
+QPixmap home::greyedPicture(const QString &path, int width, int height)
+{
+    static QHash<QString, QPixmap> cache;
+    const QString key = path + QLatin1Char('@') + QString::number(width) + QLatin1Char('x')
+        + QString::number(height);
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    QImage image = scaledPicture(path, width, height).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+        }
+    }
+    const QPixmap greyed = QPixmap::fromImage(image);
+    cache.insert(key, greyed);
+    return greyed;
+}
 
 QPixmap home::scaledPicture(const QString &path, int width, int height)
 {
@@ -166,13 +191,16 @@ void MainWindow::updateSpeedAndBrakes()
 // GUI thread, inside the tick: line converters on change, traction motors on every tick.
 void MainWindow::updateConverters()
 {
+    // The converter and motor states carry the age of the first traction controller's port.
+    const bool fresh = derive::isFresh(freshness_3100);
     for (const LineConverter &converter : kLineConverters) {
-        const int state = *converter.value;
+        const int state = fresh ? *converter.value : kNoBusData;
         if (state == *converter.copy)
             continue;
         *converter.copy = state;
         const QString &path = state == 1 ? Dir_ddu_img_invGrn : Dir_ddu_img_invRed;
-        (ui->*converter.widget)->setPixmap(home::scaledPicture(path, 68, 35));
+        (ui->*converter.widget)->setPixmap(state == kNoBusData ? home::greyedPicture(Dir_ddu_img_invGrn, 68, 35)
+                                                               : home::scaledPicture(path, 68, 35));
     }
 
     // Six motors only while both bogie detections report Co-Co; otherwise the four-motor
@@ -181,13 +209,13 @@ void MainWindow::updateConverters()
         ui->loco_inverter_circle3->show();
         ui->loco_inverter_circle6->show();
         for (int n = 0; n < 6; ++n)
-            drawMotor(ui, n);
+            drawMotor(ui, n, fresh);
     }
     if (CoCo_bogie_chasis == 0 || CoCo_bogie_chasisR == 0) {
         ui->loco_inverter_circle3->hide();
         ui->loco_inverter_circle6->hide();
         for (int n : {0, 1, 3, 4})
-            drawMotor(ui, n);
+            drawMotor(ui, n, fresh);
     }
 }
 

@@ -32,6 +32,8 @@ inline QString dduLabelStyle(const QString &colour, int points)
 
 // The picture at `path`, scaled once and kept: the motor circles are set on every tick.
 QPixmap scaledPicture(const QString &path, int width, int height);
+// The same picture in dim grey, kept as well: a part without bus data.
+QPixmap greyedPicture(const QString &path, int width, int height);
 
 } // namespace home
 

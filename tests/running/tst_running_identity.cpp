@@ -76,6 +76,9 @@ void RunningIdentityTest::initTestCase()
 {
     createWindow();
     m_window->setClock([] { return QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)); });
+    // The window starts with every port stale; the converter and motor states written
+    // here come with a fresh traction controller port.
+    store([] { freshness_3100 = 0; });
 }
 
 void RunningIdentityTest::startCaptionsAndIcons()

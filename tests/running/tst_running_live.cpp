@@ -31,6 +31,21 @@ constexpr int kWaitMs = 20000;
 // Speed, and the efforts with the line values of both FLG units.
 const QSet<quint16> kSpeedAndEffortPorts = {3100, 3200, 3110, 3210};
 
+bool onlyGrey(const QPixmap &picture)
+{
+    const QImage image = picture.toImage();
+    if (image.isNull())
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 0 && (c.red() != c.green() || c.green() != c.blue()))
+                return false;
+        }
+    }
+    return true;
+}
+
 // The arrows that stand for a value on a scale.
 const char *const kArrows[] = {"tebe_w_arrow", "tebe_x_arrow", "lddu_tebe_green_arrowimg",
                                "lddu_tebe_orng_arrowimg", "lddu_vcat_arrowimg", "lddu_ipri_arrowimg"};
@@ -127,6 +142,9 @@ void RunningLiveTest::lostSpeedIsNeverShownAsLive()
     for (const char *arrow : kArrows)
         QVERIFY2(widget(QLatin1String(arrow))->isHidden(), arrow);
     QCOMPARE(widget<QLabel>(QStringLiteral("lddu_tebeX_val"))->text(), QStringLiteral("--"));
+    // Converters and motors without bus data are grey, neither in service nor out of it.
+    for (const char *part : {"loco_inverter1", "loco_inverter4", "loco_inverter_circle1", "loco_inverter_circle5"})
+        QVERIFY2(onlyGrey(widget<QLabel>(QLatin1String(part))->pixmap()), part);
     showLayout(0);
     save(QStringLiteral("rms_home_stale.png"));
     showLayout(1);
@@ -141,6 +159,7 @@ void RunningLiveTest::lostSpeedIsNeverShownAsLive()
     }
     for (const char *arrow : kArrows)
         QVERIFY2(!widget(QLatin1String(arrow))->isHidden(), arrow);
+    QVERIFY(!onlyGrey(widget<QLabel>(QStringLiteral("loco_inverter_circle1"))->pixmap()));
 }
 
 void RunningLiveTest::brakingShowsThePowerFedBack()
