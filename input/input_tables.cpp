@@ -3,6 +3,8 @@
 #include "default_var.h"
 #include "mainwindow_globals.h"
 
+#include <array>
+
 namespace {
 
 // Style resets: the buttons of one screen or group, in the order they are restyled.
@@ -290,6 +292,108 @@ const RingButton kDduConfigureRing[] = {
     {"software_updateBtn", &Key_submenu_select_border_Style},
 };
 // The loco I/O view: its unit buttons, System and the page arrows.
+// The process-variable browser and its pop-ups; their buttons answer while the on-screen
+// keyboard is hidden. A touch on the tick column flips the row's box, elsewhere on the
+// table it makes the row current.
+const TouchRow kVariableBrowserRows[] = {
+    {10, 615, 148, 665, TouchAction::Click, "mvbvar_clearsel", "keypad_groupbox", false},
+    {168, 615, 306, 665, TouchAction::Click, "mvbvar_filter", "keypad_groupbox", false},
+    {326, 615, 464, 665, TouchAction::Click, "mvbvar_loadfile", "keypad_groupbox", false},
+    {484, 615, 622, 665, TouchAction::Click, "mvbvar_savefile", "keypad_groupbox", false},
+    {642, 615, 780, 665, TouchAction::Click, "mvbvar_display", "keypad_groupbox", false},
+    {695, 112, 780, 182, TouchAction::Click, "mvbvar_top", "keypad_groupbox", false},
+    {695, 187, 780, 257, TouchAction::Click, "mvbvar_up", "keypad_groupbox", false},
+    {695, 460, 780, 530, TouchAction::Click, "mvbvar_down", "keypad_groupbox", false},
+    {695, 535, 780, 605, TouchAction::Click, "mvbvar_bottom", "keypad_groupbox", false},
+    {10, 160, 69, 605, TouchAction::TableRow, "t_mvbvar", nullptr, true, 150},
+    {10, 108, 695, 605, TouchAction::SelectRow, "t_mvbvar", nullptr, true, 150},
+    {0, 0, 0, 0, TouchAction::ScrollColumn, "t_mvbvar", nullptr, true, 3},
+};
+const TouchRow kFilterChoiceRows[] = {
+    {610, 252, 660, 292, TouchAction::Click, "filterclose_button", "keypad_groupbox", false},
+    {115, 362, 280, 422, TouchAction::Click, "proc_filter", "keypad_groupbox", false},
+    {300, 362, 465, 422, TouchAction::Click, "tele_filter", "keypad_groupbox", false},
+    {485, 362, 650, 422, TouchAction::Click, "signalname_filter", "keypad_groupbox", false},
+};
+const TouchRow kLoadSaveRows[] = {
+    {60, 351, 140, 422, TouchAction::Click, "mvbvar_loadsave1", "keypad_groupbox", false},
+    {150, 351, 230, 422, TouchAction::Click, "mvbvar_loadsave2", "keypad_groupbox", false},
+    {240, 351, 320, 422, TouchAction::Click, "mvbvar_loadsave3", "keypad_groupbox", false},
+    {330, 351, 410, 422, TouchAction::Click, "mvbvar_loadsave4", "keypad_groupbox", false},
+    {420, 351, 500, 422, TouchAction::Click, "mvbvar_loadsave5", "keypad_groupbox", false},
+    {510, 351, 590, 422, TouchAction::Click, "mvbvar_loadsave6", "keypad_groupbox", false},
+    {600, 351, 730, 422, TouchAction::Click, "mvbvar_cancel", "keypad_groupbox", false},
+};
+const TouchRow kSignalSetDisplayRows[] = {
+    {706, 74, 786, 110, TouchAction::Click, "back", "keypad_groupbox", false},
+};
+// Processor filter: Ok, Cancel, then the 19 boxes of its five-by-four grid, column by
+// column; box fcheck<n> sits in row r, column c with n = 5 r + c + 1.
+const char *const kProcessorBoxes[] = {"fcheck1",  "fcheck2",  "fcheck3",  "fcheck4",  "fcheck5",
+                                       "fcheck6",  "fcheck7",  "fcheck8",  "fcheck9",  "fcheck10",
+                                       "fcheck11", "fcheck12", "fcheck13", "fcheck14", "fcheck15",
+                                       "fcheck16", "fcheck17", "fcheck18", "fcheck19"};
+std::array<TouchRow, 2 + std::size(kProcessorBoxes)> processorFilterRows()
+{
+    constexpr int columnEdges[][2] = {{60, 190}, {198, 328}, {336, 466}, {474, 604}, {612, 730}};
+    constexpr int rowEdges[] = {253, 309, 365, 421, 477};
+    std::array<TouchRow, 2 + std::size(kProcessorBoxes)> out{{
+        {235, 491, 365, 531, TouchAction::Click, "filter_ok", "keypad_groupbox", false},
+        {425, 491, 555, 531, TouchAction::Click, "filter_cancel", "keypad_groupbox", false},
+    }};
+    size_t i = 2;
+    for (int c = 0; c < 5; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            const size_t box = size_t(5 * r + c);
+            if (box < std::size(kProcessorBoxes))
+                out[i++] = {columnEdges[c][0], rowEdges[r], columnEdges[c][1], rowEdges[r + 1],
+                            TouchAction::Click, kProcessorBoxes[box], "keypad_groupbox", false};
+        }
+    }
+    return out;
+}
+const auto kProcessorFilterRows = processorFilterRows();
+const TouchRow kTelegramFilterRows[] = {
+    {70, 553, 208, 603, TouchAction::Click, "clearselec", "keypad_groupbox", false},
+    {280, 553, 418, 603, TouchAction::Click, "ok_btn", "keypad_groupbox", false},
+    {490, 553, 628, 603, TouchAction::Click, "cancel_btn", "keypad_groupbox", false},
+    {510, 154, 595, 204, TouchAction::Click, "tele_top", "keypad_groupbox", false},
+    {510, 208, 595, 258, TouchAction::Click, "tele_up", "keypad_groupbox", false},
+    {510, 430, 595, 480, TouchAction::Click, "tele_down", "keypad_groupbox", false},
+    {510, 484, 595, 534, TouchAction::Click, "tele_bottom", "keypad_groupbox", false},
+    {120, 115, 210, 148, TouchAction::Click, "filtertelegram_all", "keypad_groupbox", false},
+    {0, 0, 0, 0, TouchAction::ScrollColumn, "t_MVBfiltertelegram", nullptr, true, 4},
+    {108, 200, 160, 530, TouchAction::TableRow, "t_MVBfiltertelegram", nullptr, true, 200},
+    {108, 200, 500, 530, TouchAction::SelectRow, "t_MVBfiltertelegram", nullptr, true, 200},
+};
+// The search pop-up's buttons; elsewhere, the keys of the keyboard while it is open.
+const TouchRow kSignalSearchRows[] = {
+    {135, 300, 245, 350, TouchAction::Click, "rewrite_button"},
+    {315, 300, 425, 350, TouchAction::Click, "Search_button"},
+    {495, 300, 605, 350, TouchAction::Click, "Cancel_button"},
+    {0, 0, 0, 0, TouchAction::Keyboard, "keypad_groupbox"},
+};
+
+const char *const kFilterChoiceRing[] = {"proc_filter", "tele_filter", "signalname_filter"};
+const char *const kProcessorFilterRing[] = {"filter_ok", "filter_cancel"};
+const char *const kTelegramFilterRing[] = {"clearselec", "ok_btn", "cancel_btn", "tele_top", "tele_up",
+                                           "tele_down", "tele_bottom"};
+const char *const kSignalSearchRing[] = {"rewrite_button", "Search_button", "Cancel_button"};
+const PopupRing kBrowserPopupRings[] = {
+    {"Gmvbvar_loadsave", nameSpan(kLoadSaveButtons), "on_mvbvar_cancel_clicked"},
+    {"Gfilter_selection", nameSpan(kFilterChoiceRing), "on_filterclose_button_clicked"},
+    {"Gmvbvar_filter", nameSpan(kProcessorFilterRing), "on_filter_cancel_clicked"},
+    {"Gtelegram", nameSpan(kTelegramFilterRing), "on_cancel_btn_clicked"},
+    {"Gsignal_name", nameSpan(kSignalSearchRing), "on_Cancel_button_clicked"},
+};
+const RingButton kVariableBrowserRing[] = {
+    {"mvbvar_top", &Key_submenu_border_Style},      {"mvbvar_up", &Key_submenu_border_Style},
+    {"mvbvar_down", &Key_submenu_border_Style},     {"mvbvar_bottom", &Key_submenu_border_Style},
+    {"mvbvar_clearsel", &Key_submenu_border_Style}, {"mvbvar_filter", &Key_submenu_border_Style},
+    {"mvbvar_loadfile", &Key_submenu_border_Style}, {"mvbvar_savefile", &Key_submenu_border_Style},
+    {"mvbvar_display", &Key_submenu_border_Style},
+};
+
 const TouchRow kLocoIoRows[] = {
     {797, 57, 1014, 107, TouchAction::Click, "ddu_flg1"},
     {797, 112, 1014, 162, TouchAction::Click, "ddu_hbb1"},
@@ -353,6 +457,14 @@ const ScreenTouchRows kMaintenanceScreens[] = {
     {31, nullptr, rows(kDduDisplayRows)},
     {32, nullptr, rows(kTelegramMonitorRows)},
     {33, nullptr, rows(kFreshnessMonitorRows)},
+    {34, nullptr, rows(kVariableBrowserRows)},
+    {35, nullptr, rows(kFilterChoiceRows)},
+    {36, "Gmvbvar_loadsave", rows(kLoadSaveRows)},
+    {37, "Gmvbvar_loadsave", rows(kLoadSaveRows)},
+    {38, nullptr, rows(kSignalSetDisplayRows)},
+    {39, "Gmvbvar_filter", {kProcessorFilterRows.data(), int(kProcessorFilterRows.size())}},
+    {40, "Gtelegram", rows(kTelegramFilterRows)},
+    {42, "Gsignal_name", rows(kSignalSearchRows)},
 };
 const ScreenTouchRows kProcessInfoScreens[] = {
     {20, nullptr, rows(kInchingRows)},
@@ -416,9 +528,12 @@ const MaintenanceRing kMaintenanceRings[] = {
      {&telegramReset, nullptr}},
     {"GMVBFreshness", kFreshnessMonitorRing, int(std::size(kFreshnessMonitorRing)), 5, "mvbfreshness",
      {&freshnessReset, nullptr}},
+    {"Gmaint_mvbvariables", kVariableBrowserRing, int(std::size(kVariableBrowserRing)), 9, "mvbvariables",
+     {&variableReset, nullptr}},
 };
 const MaintenanceRings maintenanceRings = {kMaintenanceRings, int(std::size(kMaintenanceRings))};
 const NameSpan maintenanceSideMenu = nameSpan(kMaintenanceSideMenu);
+const PopupRings browserPopupRings = {kBrowserPopupRings, int(std::size(kBrowserPopupRings))};
 const NameSpan maintenanceHeaderRing = nameSpan(kMaintenanceHeaderRing);
 const TouchRows locoIoTouchRows = rows(kLocoIoRows);
 
@@ -497,6 +612,10 @@ QStringList inputWidgetNames()
             names << QLatin1String(ring.buttons[b].name);
     }
     addNames(names, maintenanceSideMenu);
+    for (int i = 0; i < browserPopupRings.count; ++i) {
+        names << QLatin1String(browserPopupRings.rings[i].box);
+        addNames(names, browserPopupRings.rings[i].buttons);
+    }
     addNames(names, maintenanceHeaderRing);
     for (const ScrollList &list : scrollLists)
         names << QLatin1String(list.table);

@@ -71,6 +71,8 @@ enum class TouchAction {
     OpenSubsystemGrid, // the home screen's sub-system table, at once
     Grid,              // a cell of the sub-system grid `arg` (touchGrids)
     TableRow,          // the row of table `target` under the touch, `arg` px above its viewport
+    SelectRow,         // the same row made current, as a click on its second column: its tick stays
+    Keyboard,          // anywhere: a key of the on-screen keyboard (signal_kblayout)
     ScrollColumn,      // page through list `arg` (scrollLists)
 };
 
@@ -143,6 +145,19 @@ struct MaintenanceRings {
 extern const MaintenanceRings maintenanceRings;
 extern const NameSpan maintenanceSideMenu; // top to bottom, "Close" not included
 extern const NameSpan maintenanceHeaderRing;
+
+// The pop-ups of the process-variable browser: one ring each over its buttons, focused
+// in the bordered look, the others plain; ESC runs the pop-up's cancel slot.
+struct PopupRing {
+    const char *box;
+    NameSpan buttons;
+    const char *escapeSlot;
+};
+struct PopupRings {
+    const PopupRing *rings;
+    int count;
+};
+extern const PopupRings browserPopupRings;
 
 // Cells of a sub-system grid: row r spans rowEdges[r] to rowEdges[r + 1], column c
 // columnEdges[c] to columnEdges[c + 1]; the cell is handed to on_t_subsystem_cellClicked.

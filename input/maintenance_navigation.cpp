@@ -87,3 +87,47 @@ void MainWindow::navigateMaintenancePage()
     if (Keyboard_Enter_Pressed)
         pressButton(focused);
 }
+
+const PopupRing *MainWindow::shownBrowserPopup() const
+{
+    for (int i = 0; i < browserPopupRings.count; ++i) {
+        const PopupRing &ring = browserPopupRings.rings[i];
+        if (formWidget(ring.box)->isVisible())
+            return &ring;
+    }
+    return nullptr;
+}
+
+// GUI thread. A pop-up of the process-variable browser: one ring; ESC closes the pop-up
+// through its cancel slot, which hands the keys back to the screen below.
+void MainWindow::navigateBrowserPopup()
+{
+    const PopupRing *ring = shownBrowserPopup();
+    if (!ring)
+        return;
+    if (Keyboard_ESC_Pressed) {
+        callScreenSlot(ring->escapeSlot);
+        return;
+    }
+    key_min = 0;
+    key_max = ring->buttons.count - 1;
+    moveFocusInRing();
+    for (int i = 0; i < ring->buttons.count; ++i) {
+        if (QWidget *button = formWidget(ring->buttons[i]))
+            button->setStyleSheet(i == key_press_count ? Key_submenu_border_Style : Key_submenu_Style);
+    }
+    if (Keyboard_Enter_Pressed && key_press_count >= key_min && key_press_count <= key_max)
+        pressButton(formButton(ring->buttons[key_press_count]));
+}
+
+// GUI thread. The live display of a signal set: "<<" is its only button; ESC and Enter
+// both close it.
+void MainWindow::navigateSignalSetDisplay()
+{
+    ui->maintenance->setStyleSheet(key_menu_select_Style);
+    ui->mvbvariables->setStyleSheet(Key_submenu_select_Style);
+    ui->system->setStyleSheet(Key_submenu_select_Style);
+    ui->back->setStyleSheet(Key_submenu_border_Style);
+    if (Keyboard_ESC_Pressed || Keyboard_Enter_Pressed)
+        callScreenSlot("on_back_clicked");
+}

@@ -135,6 +135,8 @@ void MainWindow::runNavigationBlock()
         {shownMenuPage(true) >= 0, &MainWindow::navigateMenuDataPage},
         {shownMenuPage(false) >= 0, &MainWindow::navigateMenuOtherPage},
         {shownProcessRing() != nullptr, &MainWindow::navigateProcessInfo},
+        {ui->Gmaint_mvbvarsel->isVisible(), &MainWindow::navigateSignalSetDisplay},
+        {shownBrowserPopup() != nullptr, &MainWindow::navigateBrowserPopup},
         {shownMaintenanceRing() != nullptr, &MainWindow::navigateMaintenancePage},
         {locoPageKeysApply(), &MainWindow::navigateLocoPage},
         {ui->Gdatetime->isVisible(), &MainWindow::navigateDateTime},

@@ -156,14 +156,21 @@ bool MainWindow::touchRow(const TouchRow &row, int x, int y)
         pageList(list, y);
         return true;
     }
-    case TouchAction::TableRow: {
+    case TouchAction::TableRow:
+    case TouchAction::SelectRow: {
         auto *table = qobject_cast<QTableWidget *>(formWidget(row.target));
         const int tableRow = table ? table->rowAt(y - row.arg) : -1;
         if (tableRow < 0 || !Check_Click_Pixel(row.x1, row.y1, row.x2, row.y2, x, y))
             return false;
-        touchTableRow(table, tableRow);
+        if (row.action == TouchAction::TableRow)
+            touchTableRow(table, tableRow);
+        else
+            Q_EMIT table->cellClicked(tableRow, 1);
         return true;
     }
+    case TouchAction::Keyboard:
+        signal_kblayout(x, y);
+        return true;
     default:
         break;
     }

@@ -29,13 +29,8 @@ const QString kPortListSheet = QStringLiteral(
     "font-family: Tahoma;font-size:20px;border-style: none;border-bottom: 1px solid #4b4b4b;"
     "border-right: 2px solid #4b4b4b;border-top: 1px solid #4b4b4b;}");
 
-struct PortRow {
-    int port;
-    int type;
-    int fCode;
-};
+} // namespace
 
-// The listed ports, taken under the store lock (the reader filled them at start-up).
 std::vector<PortRow> listedPorts()
 {
     StoreLock lock;
@@ -45,8 +40,6 @@ std::vector<PortRow> listedPorts()
         rows.push_back({Telegram_Details[i].telegram, Telegram_Details[i].port_type, Telegram_Details[i].fun_code});
     return rows;
 }
-
-} // namespace
 
 void applyPortListLook(QTableWidget *table)
 {
@@ -137,11 +130,15 @@ void MainWindow::maintenance_update()
     }
 }
 
-// GUI thread, at start-up: the port lists' scroll bars move their current rows.
+// GUI thread, at start-up: the lists' scroll bars move their current rows.
 void MainWindow::connectMonitorLists()
 {
     connect(ui->tmvbfreshness->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &MainWindow::mvbfreshnesshandlerFunction, Qt::DirectConnection);
     connect(ui->tmvbtelegram->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &MainWindow::mvbtelehandlerFunction, Qt::DirectConnection);
+    connect(ui->t_mvbvar->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &MainWindow::mvbvarhandlerFunction, Qt::DirectConnection);
+    connect(ui->t_MVBfiltertelegram->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &MainWindow::telegramFilterScrolled, Qt::DirectConnection);
 }

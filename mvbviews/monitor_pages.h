@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 class QTableWidget;
 class QWidget;
 
@@ -16,6 +18,15 @@ struct ButtonIcon {
     QSize size;
 };
 void setButtonIcons(const QWidget *window, const ButtonIcon *icons, int count);
+
+// One port of the port table as the lists show it.
+struct PortRow {
+    int port;
+    int type;
+    int fCode;
+};
+// The ports of the port table in file order, taken under the store lock.
+std::vector<PortRow> listedPorts();
 
 // The look both port lists share: no focus, no selection, no row header, no horizontal
 // scroll bar, wrapped cells, and the lists' frame and column-header sheet.

@@ -52,6 +52,7 @@ void MainWindow::stopWorkerThreads()
     if (timer1)
         timer1->stop();
     stopDiagnosis();
+    stopVariableLoad();
     delete mvbThread;
     mvbThread = nullptr;
 }

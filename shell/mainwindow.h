@@ -16,6 +16,7 @@ class QTranslator;
 class Ui_MainWindow;
 struct CaptionPlace;
 struct MaintenanceRing;
+struct PopupRing;
 struct ChoiceGroup;
 struct ChoicePage;
 struct ScreenTouchTable;
@@ -26,6 +27,9 @@ struct TouchRow;
 struct TouchRows;
 
 class MarkedList;
+class Load_Thread;
+class QCheckBox;
+struct SignalSetEntry;
 
 struct MenuPage;
 struct MotorLayout;
@@ -455,6 +459,9 @@ private:
     void navigateHome();
     const MaintenanceRing *shownMaintenanceRing() const;
     void navigateMaintenancePage();
+    const PopupRing *shownBrowserPopup() const;
+    void navigateBrowserPopup();
+    void navigateSignalSetDisplay();
     void touchScreenRows(const ScreenTouchTable &table, int x, int y);
     bool touchRowApplies(const TouchRow &row) const;
     bool touchRows(const TouchRows &table, int x, int y);
@@ -520,7 +527,6 @@ public slots:
     void enter_clicked();
     void on_pwd_close_button_clicked();
     // Side menu buttons of the pages built elsewhere.
-    void on_mvbvariables_clicked();
     void on_loco_clicked();
 
 private:
@@ -532,7 +538,6 @@ private:
     void showDemonstrationLed();
     void fillVersionTable();
     void fillStatusTable();
-    void stayOnShownPage();
     // End of maintenance ----------------------------------------------------------------
     // On-screen keyboard (input/onscreen_keyboard.cpp) ----------------------------------
     // One panel serves every screen that takes typed text. Such a screen, a keyboard
@@ -702,6 +707,103 @@ private:
     void chooseTelegramView(int view);
     void connectMonitorLists();
     // End of MVB maintenance views -------------------------------------------------------
+
+    // Process-variable browser, its filters and the saved signal sets
+    // (mvbviews/variable_browser.cpp, browser_filters.cpp, signal_sets.cpp) -------------------
+public:
+    void MVBVar_Create_Table(int row);
+    void MVBVar_Table_design(int row);
+    void MVBVar_Table_Reset_Colour();
+    int check_row_visible_down(int row_temp);
+    int check_row_visible_up(int row_temp);
+    void on_MVBVar_up_button();
+    void on_MVBVar_down_button();
+    void checked_reset();
+    void loadsave();
+    void loadsave_switch();
+    void DDU_Micview_Load();
+    // True when the set file was written now (not waiting for the replace question).
+    bool DDU_Micview_Save();
+    // False, and the old file left whole, when the set could not be written.
+    bool file_write();
+    int DDU_Micview_Get_Fun_code(int port);
+    void MVBVardisplay_Create_Table(int n);
+    void mvbvar_display_design();
+    void telegram_filter();
+    void on_MVBfiltertelegram_down_button();
+    void on_MVBfiltertelegram_up_button();
+    void MVBfiltertelegram_Table_Reset_Colour();
+    void signal_serach();
+    // Teardown: asks a running descriptor load to stop and waits for it.
+    void stopVariableLoad();
+
+public slots:
+    void on_mvbvariables_clicked();
+    void DDU_MVB_Variable_Setup(int row_count, int stage);
+    void DDU_MVB_Variable_Display(int table_row, int table_col, QString table_data);
+    void mvbvarhandlerFunction(int val);
+    void on_mvbvar_top_clicked();
+    void on_mvbvar_bottom_clicked();
+    void on_mvbvar_up_clicked();
+    void on_mvbvar_down_clicked();
+    void on_t_mvbvar_cellClicked(int row, int column);
+    void on_mvbvar_clearsel_clicked();
+    void on_mvbvar_loadfile_clicked();
+    void on_mvbvar_savefile_clicked();
+    void on_mvbvar_loadsave1_clicked();
+    void on_mvbvar_loadsave2_clicked();
+    void on_mvbvar_loadsave3_clicked();
+    void on_mvbvar_loadsave4_clicked();
+    void on_mvbvar_loadsave5_clicked();
+    void on_mvbvar_loadsave6_clicked();
+    void on_mvbvar_cancel_clicked();
+    void on_mvbvar_display_clicked();
+    void on_back_clicked();
+    void on_mvbvar_filter_clicked();
+    void on_filterclose_button_clicked();
+    void on_proc_filter_clicked();
+    void on_filter_ok_clicked();
+    void on_filter_cancel_clicked();
+    void on_tele_filter_clicked();
+    void on_t_MVBfiltertelegram_cellClicked(int row, int column);
+    void on_filtertelegram_all_clicked();
+    void on_clearselec_clicked();
+    void on_ok_btn_clicked();
+    void on_cancel_btn_clicked();
+    void on_tele_top_clicked();
+    void on_tele_bottom_clicked();
+    void on_tele_up_clicked();
+    void on_tele_down_clicked();
+    void telegramFilterScrolled(int val);
+    void on_signalname_filter_clicked();
+    void on_rewrite_button_clicked();
+    void on_Search_button_clicked();
+    void on_Cancel_button_clicked();
+
+private slots:
+    void processorBoxClicked();
+
+private:
+    MarkedList variableList() const;
+    MarkedList telegramFilterList() const;
+    void showVariableBrowser();
+    QList<QWidget *> variableTableWidgets() const;
+    void startVariableLoad();
+    void finishVariableLoad(bool empty);
+    void moveVariableRow(int row, bool downwards, int scroll);
+    void openLoadSave(int screen, int mode, const char *header);
+    void chooseSetSlot(int slot);
+    void closeLoadSave();
+    void publishSignalSet(const QVector<SignalSetEntry> &signalList);
+    void reportSetWritten(bool written);
+    void backToFilterChoice(QWidget *filter);
+    QList<QCheckBox *> processorBoxes() const;
+    void clearTelegramTicks();
+    // One loader, made at the first load and started again for a later one.
+    Load_Thread *loadThread = nullptr;
+    // From a load's start until its last stage has arrived here.
+    bool variableLoadPending = false;
+    // End of process-variable browser ---------------------------------------------------
 
     // Languages (texts/language.cpp) ----------------------------------------------------
 public:

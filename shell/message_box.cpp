@@ -76,6 +76,8 @@ void MainWindow::closeMessageBox()
 
 void MainWindow::on_ok_clicked()
 {
+    const bool replaceSignalSet = Dialog_Box_YESNO_Enable == 1 && confirm_flag == 1;
+    confirm_flag = 0;
     closeMessageBox();
     Dialog_Box_YESNO_Enable = 0;
     // The focus is painted again on the screen that lay under the box.
@@ -87,6 +89,9 @@ void MainWindow::on_ok_clicked()
         Keyboard_ESC_Pressed = false;
         Key_Pressed_Function();
     }
+
+    if (replaceSignalSet)
+        reportSetWritten(file_write());
 
     if (masterslave_flag == 1) {
         masterslave_flag = 2;
@@ -104,6 +109,7 @@ void MainWindow::on_no_clicked()
 {
     closeMessageBox();
     masterslave_flag = 0;
+    confirm_flag = 0;
     Dialog_Box_YESNO_Enable = 0;
     Keyboard_Key_Global_Reset();
     Key_Pressed_Function();

@@ -9,6 +9,8 @@
 #include "picture.h"
 #include "shell_globals.h"
 
+#include <QLabel>
+
 namespace {
 
 // Screens and pop-ups that a screen change closes, in the order they are hidden.
@@ -62,6 +64,8 @@ void MainWindow::grpbox_setvisible()
     }
     ui->info_button->hide();
     hideAll(this, kScreenControls);
+    // The browser's "Loading..." belongs to no screen box.
+    statusLabel->hide();
     ui->emg_txt->lower();
     ui->lang_icon->lower();
 

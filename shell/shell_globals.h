@@ -20,6 +20,9 @@ extern int Dialog_Box_YESNO_Enable;
 // Restart pending on the message box's OK: 1 calibration asked, 2 the next OK quits
 // and restarts the board.
 extern int masterslave_flag;
+// 1 while the message box asks whether to replace a saved signal set: its YES writes the
+// set (set by the signal-set save, cleared by YES and NO).
+extern int confirm_flag;
 // A fault message is on show; the layout toggle stays disabled meanwhile.
 extern bool DDU_Loco_Fault_Present;
 // The brightness pop-up is shown, and the ticks since the last brightness report.

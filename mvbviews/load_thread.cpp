@@ -1,0 +1,34 @@
+#include "load_thread.h"
+
+#include "signal_descriptor.h"
+
+#include <QDebug>
+
+Load_Thread::Load_Thread(QObject *parent) : QThread(parent) {}
+
+void Load_Thread::prepare(const QString &path, int loadedRows)
+{
+    m_path = path;
+    m_loadedRows = loadedRows;
+}
+
+// Loader thread.
+void Load_Thread::run()
+{
+    if (m_loadedRows != 0) {
+        emit DDU_MVB_Variable_Setup_Ready(0, 3);
+        return;
+    }
+    const SignalDescriptor descriptor = readSignalDescriptor(m_path);
+    for (const QString &note : descriptor.notes)
+        qDebug().noquote() << note;
+    const int count = int(descriptor.rows.size());
+    emit DDU_MVB_Variable_Setup_Ready(count, 1);
+    for (int row = 0; row < count; ++row) {
+        if (isInterruptionRequested())
+            return;
+        for (int field = 0; field < kDescriptorFields; ++field)
+            emit DDU_MVB_Variable_Ready(row, field + 1, descriptor.rows[row].fields[size_t(field)]);
+    }
+    emit DDU_MVB_Variable_Setup_Ready(count, 2);
+}

@@ -1,0 +1,40 @@
+#ifndef LOAD_THREAD_H
+#define LOAD_THREAD_H
+
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+// Reads the signal-descriptor file outside the GUI thread and hands the browser its table
+// through two signals, queued to the GUI thread in the order they are emitted:
+//   DDU_MVB_Variable_Setup_Ready(count, 1)   before the first cell: the number of rows;
+//   DDU_MVB_Variable_Ready(row, column, text) one cell, row by row, columns 1 to 7;
+//   DDU_MVB_Variable_Setup_Ready(count, 2)   after the last cell;
+//   DDU_MVB_Variable_Setup_Ready(0, 3)       alone, when the browser already had rows.
+// Only whole records become rows. A file that cannot be read gives count 0. A load asked
+// to stop (requestInterruption) ends without its last stage. It touches no widget.
+class Load_Thread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit Load_Thread(QObject *parent);
+
+    // GUI thread, before start(): the file to read, and the browser's row total as it
+    // stands now.
+    void prepare(const QString &path, int loadedRows);
+
+signals:
+    void DDU_MVB_Variable_Ready(int row, int column, QString text);
+    void DDU_MVB_Variable_Setup_Ready(int count, int stage);
+
+protected:
+    void run() override;
+
+private:
+    QString m_path;
+    std::atomic<int> m_loadedRows{0};
+};
+
+#endif // LOAD_THREAD_H
