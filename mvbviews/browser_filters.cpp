@@ -99,13 +99,22 @@ const PageWidget kSearchPlaces[] = {
 // Keypad_Stage of the search.
 constexpr int kSearchKeypadStage = 7;
 
-// Every row of the browser table shown or hidden by `shown`, from its own test alone.
+// Every row of the browser table shown or hidden by `shown`, from its own test alone. The
+// view then shows the current row when it is among the shown ones, else the first shown
+// rows; the current row itself stays.
 void filterRows(QTableWidget *table, int column, const std::function<bool(const QString &)> &shown)
 {
     for (int r = 0; r < table->rowCount(); ++r) {
         const QTableWidgetItem *item = table->item(r, column);
         table->setRowHidden(r, !shown(item ? item->text() : QString()));
     }
+    updown_check = true;
+    const QTableWidgetItem *current = table->item(Table_updown_Variables, VarTelegram);
+    if (current && !table->isRowHidden(Table_updown_Variables))
+        table->scrollToItem(current, QAbstractItemView::EnsureVisible);
+    else
+        table->scrollToTop();
+    updown_check = false;
 }
 
 void setAllTicks(QTableWidget *table, Qt::CheckState state)

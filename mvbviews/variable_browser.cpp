@@ -73,6 +73,17 @@ constexpr int kMarkedColumns = int(std::size(kBrowserHeaders));
 const QRect kLoadingLabel(300, 300, 200, 40);
 const QString kLoadingStyle = QStringLiteral("font: 35pt Ubuntu;color: rgb(0, 120, 8);");
 
+// The column captions in the language in force; the hidden columns have none.
+void labelColumns(QTableWidget *table)
+{
+    QStringList headers;
+    for (const char *header : kBrowserHeaders)
+        headers << MainWindow::tr(header);
+    while (headers.size() < VarColumns)
+        headers << QString();
+    table->setHorizontalHeaderLabels(headers);
+}
+
 } // namespace
 
 QString variableTableSheet(const QString &indicatorBorder)
@@ -151,6 +162,7 @@ void MainWindow::showVariableBrowser()
         return;
     }
     ui->mvbvar_selvar->setText(QString::number(checked_count));
+    labelColumns(table);
     variableList().moveTo(Table_updown_Variables, MarkedList::Scroll::ToRow);
 }
 
@@ -248,17 +260,13 @@ void MainWindow::MVBVar_Create_Table(int row)
 void MainWindow::MVBVar_Table_design(int row)
 {
     QTableWidget *table = ui->t_mvbvar;
-    QStringList headers;
     for (int col = 0; col < VarColumns; ++col) {
-        if (col < kMarkedColumns) {
+        if (col < kMarkedColumns)
             table->setColumnWidth(col, kBrowserColumnWidths[col]);
-            headers << tr(kBrowserHeaders[col]);
-        } else {
+        else
             table->setColumnHidden(col, true);
-            headers << QString();
-        }
     }
-    table->setHorizontalHeaderLabels(headers);
+    labelColumns(table);
     const QColor black(QStringLiteral("#000000"));
     for (int r = 0; r < row; ++r) {
         table->setRowHeight(r, kBrowserRowHeight);

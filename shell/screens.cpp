@@ -64,8 +64,9 @@ void MainWindow::grpbox_setvisible()
     }
     ui->info_button->hide();
     hideAll(this, kScreenControls);
-    // The browser's "Loading..." belongs to no screen box.
-    statusLabel->hide();
+    // The browser's "Loading..." belongs to no screen box (made after the first call).
+    if (statusLabel)
+        statusLabel->hide();
     ui->emg_txt->lower();
     ui->lang_icon->lower();
 

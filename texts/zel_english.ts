@@ -295,6 +295,30 @@ Max</source>
 Max</translation>
     </message>
     <message>
+        <source>MVB PROCESS VARIABLES</source>
+        <translation>MVB PROCESS VARIABLES</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>Sel</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>FILTER TELEGRAM</source>
+        <translation>FILTER TELEGRAM</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
         <location filename="../form/mainwindow.ui" line="1378"/>
         <source>MVB FRESHNESS</source>
         <translation>MVB FRESHNESS</translation>

@@ -295,6 +295,30 @@ Max</source>
 रीसेट</translation>
     </message>
     <message>
+        <source>MVB PROCESS VARIABLES</source>
+        <translation>MVB प्रक्रिया चर</translation>
+    </message>
+    <message>
+        <source>Sel</source>
+        <translation>चयन</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>टेलीग्राम</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>प्रकार</translation>
+    </message>
+    <message>
+        <source>FILTER TELEGRAM</source>
+        <translation>टेलीग्राम फ़िल्टर</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>चयन</translation>
+    </message>
+    <message>
         <location filename="../form/mainwindow.ui" line="1378"/>
         <source>MVB FRESHNESS</source>
         <translation>MVB फ्रेशनेस</translation>
