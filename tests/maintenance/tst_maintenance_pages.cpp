@@ -47,7 +47,7 @@ private slots:
     void displayPage();
     void sideMenuLandsOnDisplay_data();
     void sideMenuLandsOnDisplay();
-    void pendingOpenersKeepTheScreen();
+    void variablesEntryOpensTheBrowser();
     void rings_data();
     void rings();
     void padEdges();
@@ -225,16 +225,14 @@ void MaintenancePagesTest::sideMenuLandsOnDisplay()
     QCOMPARE(widget(QStringLiteral("ddulogging"))->styleSheet(), Key_submenu_Style);
 }
 
-// A page that is not in the display yet opens nothing and keeps the page's number.
-void MaintenancePagesTest::pendingOpenersKeepTheScreen()
+// The last side-menu entry opens its page in place of the page on show.
+void MaintenancePagesTest::variablesEntryOpensTheBrowser()
 {
     unlock();
     click("ddulogging");
-    for (const char *name : {"mvbvariables"}) {
-        click(name);
-        QCOMPARE(screen_id, int(dduconfigure_enum));
-        QVERIFY(shown("Gmaint_ddulogin"));
-    }
+    click("mvbvariables");
+    QCOMPARE(screen_id, int(mvbvariable_enum));
+    QVERIFY(shown("Gmaint_mvbvariables") && !shown("Gmaint_ddulogin"));
 }
 
 void MaintenancePagesTest::rings_data()

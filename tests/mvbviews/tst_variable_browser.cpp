@@ -181,11 +181,8 @@ private:
         }
         return down;
     }
-    void finishClicks()
-    {
-        if (!buttonsDown().isEmpty())
-            QTest::qWait(150);
-    }
+    // A pressed button's slot follows from the event loop a moment later; let it run.
+    void finishClicks() { QTRY_VERIFY_WITH_TIMEOUT(buttonsDown().isEmpty(), 10000); }
     // A touch written into the touch line as the panel sends it, taken by the tick's
     // reading of the line.
     void touchLine(QPoint at)
