@@ -14,6 +14,7 @@
 #include "mvb_startup.h"
 #include "mvb_thread.h"
 #include "mvbc_emulator.h"
+#include "mvbviews_fixture.h"
 #include "shell_globals.h"
 #include "store_lock.h"
 #include "telegram_text.h"
@@ -113,31 +114,8 @@ private:
 
     void tick() { m_window->guiupdate_fun(); }
 
-    void press(const QString &keys)
-    {
-        const struct {
-            const char *name;
-            bool *flag;
-        } kKeys[] = {{"Esc", &Keyboard_ESC_Pressed}, {"Up", &Keyboard_UP_Pressed},
-                     {"Down", &Keyboard_Down_Pressed}, {"Enter", &Keyboard_Enter_Pressed}};
-        for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            for (const auto &k : kKeys) {
-                if (key == QLatin1String(k.name))
-                    *k.flag = true;
-            }
-            m_window->Key_Pressed_Function();
-        }
-    }
-
-    QStringList buttonsDown() const
-    {
-        QStringList down;
-        for (const QAbstractButton *button : m_window->findChildren<QAbstractButton *>()) {
-            if (button->isDown())
-                down << button->objectName();
-        }
-        return down;
-    }
+    void press(const QString &keys) { pressKeys(m_window.get(), keys); }
+    QStringList buttonsDown() const { return buttonsDrawnDown(m_window.get()); }
 
     // A pressed button's slot follows from the event loop; let it run now, so that no
     // click of one case lands in another.

@@ -17,6 +17,7 @@
 #include "mvb_startup.h"
 #include "mvb_thread.h"
 #include "mvbc_emulator.h"
+#include "mvbviews_fixture.h"
 #include "screen_id.h"
 #include "settings.h"
 #include "shell_globals.h"
@@ -157,30 +158,8 @@ private:
     }
     bool marked(int row) const { return table()->item(row, 1)->background().color() == kMark; }
 
-    void press(const QString &keys)
-    {
-        const struct {
-            const char *name;
-            bool *flag;
-        } kKeys[] = {{"Esc", &Keyboard_ESC_Pressed}, {"Up", &Keyboard_UP_Pressed},
-                     {"Down", &Keyboard_Down_Pressed}, {"Enter", &Keyboard_Enter_Pressed}};
-        for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            for (const auto &k : kKeys) {
-                if (key == QLatin1String(k.name))
-                    *k.flag = true;
-            }
-            m_window->Key_Pressed_Function();
-        }
-    }
-    QStringList buttonsDown() const
-    {
-        QStringList down;
-        for (const QAbstractButton *button : m_window->findChildren<QAbstractButton *>()) {
-            if (button->isDown())
-                down << button->objectName();
-        }
-        return down;
-    }
+    void press(const QString &keys) { pressKeys(m_window.get(), keys); }
+    QStringList buttonsDown() const { return buttonsDrawnDown(m_window.get()); }
     // A pressed button's slot follows from the event loop a moment later; let it run.
     void finishClicks() { QTRY_VERIFY_WITH_TIMEOUT(buttonsDown().isEmpty(), 10000); }
     // A touch written into the touch line as the panel sends it, taken by the tick's
