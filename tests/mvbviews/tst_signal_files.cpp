@@ -74,6 +74,7 @@ private slots:
     void descriptorBounds_data();
     void descriptorBounds();
     void shippedDescriptorMatchesTheBusSignals();
+    void shippedSetNamesDescribedSignals();
     void setRoundTrip();
     void setReading_data();
     void setReading();
@@ -186,6 +187,24 @@ void SignalFilesTest::shippedDescriptorMatchesTheBusSignals()
         if (flag)
             QCOMPARE(row.fields[6].toInt(), raw->bit);
         QVERIFY(signalDataType(row.fields[2]) != Datatype_enum_unknow);
+    }
+}
+
+// The set that comes with the data tree shows signals of the descriptor, as it places them.
+void SignalFilesTest::shippedSetNamesDescribedSignals()
+{
+    const SignalDescriptor d = readSignalDescriptor(QStringLiteral(SHIPPED_DESCRIPTOR));
+    const SignalSetRead set = readSignalSet(QStringLiteral(SHIPPED_SET));
+    QCOMPARE(set.status, SignalSetRead::Read);
+    QVERIFY(!set.signalList.isEmpty());
+    for (const SignalSetEntry &e : set.signalList) {
+        const auto row = std::find_if(d.rows.cbegin(), d.rows.cend(),
+                                      [&](const DescriptorRow &r) { return r.fields[1] == e.name; });
+        QVERIFY2(row != d.rows.cend(), qPrintable(e.name));
+        QCOMPARE(e.port, row->fields[4].toInt());
+        QCOMPARE(e.byteOffset, row->fields[5].toInt());
+        QCOMPARE(e.bitOffset, row->fields[6].toInt());
+        QCOMPARE(e.dataType, signalDataType(row->fields[2]));
     }
 }
 
