@@ -132,7 +132,10 @@ void MainWindow::DDU_Micview_Load()
 {
     const SignalSetRead set = readSignalSet(signalSetPath(loadsave_filename));
     if (set.status == SignalSetRead::CannotOpen) {
+        // The pop-up stays open, under its own number.
         qDebug().noquote() << "unable to open xml file";
+        if (ui->Gmvbvar_loadsave->isVisible())
+            screen_id = loadfile_enum;
         return;
     }
     closeLoadSave();
