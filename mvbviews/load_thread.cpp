@@ -6,14 +6,34 @@
 
 Load_Thread::Load_Thread(QObject *parent) : QThread(parent) {}
 
+Load_Thread::~Load_Thread()
+{
+    requestInterruption();
+    join();
+}
+
+void Load_Thread::join()
+{
+    wait();
+    m_done.load(std::memory_order_acquire);
+}
+
 void Load_Thread::prepare(const QString &path, int loadedRows)
 {
+    join();
+    m_done.store(false, std::memory_order_relaxed);
     m_path = path;
     m_loadedRows = loadedRows;
 }
 
 // Loader thread.
 void Load_Thread::run()
+{
+    load();
+    m_done.store(true, std::memory_order_release);
+}
+
+void Load_Thread::load()
 {
     if (m_loadedRows != 0) {
         emit DDU_MVB_Variable_Setup_Ready(0, 3);

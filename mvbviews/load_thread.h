@@ -20,9 +20,11 @@ class Load_Thread : public QThread
 
 public:
     explicit Load_Thread(QObject *parent);
+    // Asks a running load to stop and waits for it.
+    ~Load_Thread() override;
 
-    // GUI thread, before start(): the file to read, and the browser's row total as it
-    // stands now.
+    // GUI thread, before start(): waits for the end of an earlier run, then takes the file
+    // to read and the browser's row total as it stands now.
     void prepare(const QString &path, int loadedRows);
 
 signals:
@@ -33,8 +35,16 @@ protected:
     void run() override;
 
 private:
+    void load();
+    // Waits for run() to end and takes its last writes.
+    void join();
+
     QString m_path;
     std::atomic<int> m_loadedRows{0};
+    // Set as the last act of run(). QThread::wait() synchronises inside Qt, where a race
+    // checker cannot see it; reading this flag after wait() makes the end of the run
+    // visible to it as well.
+    std::atomic<bool> m_done{false};
 };
 
 #endif // LOAD_THREAD_H

@@ -183,19 +183,16 @@ void MainWindow::startVariableLoad()
         connect(loadThread, &Load_Thread::DDU_MVB_Variable_Setup_Ready, this, &MainWindow::DDU_MVB_Variable_Setup);
     }
     // A load whose last stage has arrived is at most returning from its run.
-    loadThread->wait();
     loadThread->prepare(signalDescriptorPath(), Total_Table_Row_Variables);
     variableLoadPending = true;
     loadThread->start();
 }
 
-// GUI thread, when the window closes: the loader stops between two rows.
+// GUI thread, when the window closes: the loader stops between two rows and goes.
 void MainWindow::stopVariableLoad()
 {
-    if (!loadThread)
-        return;
-    loadThread->requestInterruption();
-    loadThread->wait();
+    delete loadThread;
+    loadThread = nullptr;
 }
 
 void MainWindow::DDU_MVB_Variable_Setup(int row_count, int stage)
