@@ -108,6 +108,9 @@ void filterRows(QTableWidget *table, int column, const std::function<bool(const 
         const QTableWidgetItem *item = table->item(r, column);
         table->setRowHidden(r, !shown(item ? item->text() : QString()));
     }
+    // The scroll range follows the shown rows now, so that the scrolling below is not cut
+    // to the range of the rows shown before.
+    table->doItemsLayout();
     updown_check = true;
     const QTableWidgetItem *current = table->item(Table_updown_Variables, VarTelegram);
     if (current && !table->isRowHidden(Table_updown_Variables))

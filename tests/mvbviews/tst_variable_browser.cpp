@@ -182,6 +182,8 @@ private:
     void tick() { m_window->guiupdate_fun(); }
     void screenshot(const QString &name)
     {
+        // As the event loop would before the screen shows: the views' delayed layouts run.
+        QCoreApplication::processEvents();
         const QString file = QStringLiteral(MVBVIEWS_ARTEFACTS "/") + name + ".png";
         QVERIFY2(m_window->grab().save(file), qPrintable(file));
     }
@@ -524,6 +526,14 @@ void VariableBrowserTest::telegramFilter()
     const int row3100 = int(std::find(ports.begin(), ports.end(), 3100) - ports.begin());
     const int row3950 = int(std::find(ports.begin(), ports.end(), 3950) - ports.begin());
     const int row3600 = int(std::find(ports.begin(), ports.end(), 3600) - ports.begin());
+    // A touch on the tick column flips the box of the row under it and records it.
+    const int touched = list->rowAt(300 - 200);
+    touch({130, 300});
+    QCOMPARE(list->item(touched, 0)->checkState(), Qt::Checked);
+    QCOMPARE(telegram_filter_checked_count, 1);
+    QCOMPARE(Table_updown_filtertelegram, touched);
+    touch({130, 300});
+    QCOMPARE(telegram_filter_checked_count, 0);
     tickPort(row3600, Qt::Checked);
     QVERIFY(!widget<QCheckBox>("filtertelegram_all")->isChecked());
     tickPort(row3100, Qt::Checked);
@@ -625,6 +635,7 @@ void VariableBrowserTest::searchIsLiteralAndReplacesOtherFilters()
     openLoadedBrowser();
     for (int r = 0; r < 100; ++r)
         table()->setRowHidden(r, true);
+    Table_updown_Variables = 300;
     const struct {
         const char *text;
         int rows;
@@ -636,6 +647,10 @@ void VariableBrowserTest::searchIsLiteralAndReplacesOtherFilters()
         click("Search_button");
         QCOMPARE(shownRows().size(), s.rows);
     }
+    // Shown again, the current row is in view, though no row was shown a moment before.
+    QCOMPARE(Table_updown_Variables, 300);
+    QCoreApplication::processEvents();
+    QVERIFY(table()->viewport()->rect().contains(table()->visualItemRect(table()->item(300, 1)).center()));
     // Cancel goes back to the choice and keeps the text.
     m_window->on_mvbvar_filter_clicked();
     m_window->on_signalname_filter_clicked();
