@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-int MVB_SW_Enable = 1;
+std::atomic<int> MVB_SW_Enable{1};
 std::atomic<int> MVB_HW_Enable{-1};
 std::atomic<bool> MVB_Line_Lost{false};
 bool MVB_enum_EMD = true;

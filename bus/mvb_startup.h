@@ -3,8 +3,8 @@
 
 #include <atomic>
 
-// 1 switches the bus on; never written.
-extern int MVB_SW_Enable;
+// 1 switches the bus on. The bus thread reads it in every pass.
+extern std::atomic<int> MVB_SW_Enable;
 // -1 until the controller is active, then 0: lets the bus thread run its cycle.
 // Written by the GUI thread at start-up, then by the bus thread when it loses the line
 // (-1) and when it has set the controller up again (0).

@@ -22,8 +22,13 @@ function(ddu_add_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
+    # die_after_fork=0: Qt starts a command with a vfork-style clone that shares the
+    # caller's memory, so ThreadSanitizer's after-fork state of the child lands in the
+    # caller, and without it the program stops at its next thread start. The child only
+    # execs. The price: the thread that started a command goes unchecked for the rest of
+    # the run, so a thread test must not run commands before its threads meet.
     set_tests_properties(${name} PROPERTIES
         LABELS "${labels}"
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=72;DDU_HOME=${DDU_DATA_DIR};DDU_BIN_DIR=${CMAKE_BINARY_DIR}/fakebin;DDU_SIU_DEVICE=${CMAKE_BINARY_DIR}/no-device/siu;DDU_KEYPAD_DEVICE=${CMAKE_BINARY_DIR}/no-device/keypad;DDU_TOUCH_DEVICE=${CMAKE_BINARY_DIR}/no-device/touch;TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=72;DDU_HOME=${DDU_DATA_DIR};DDU_BIN_DIR=${CMAKE_BINARY_DIR}/fakebin;DDU_SIU_DEVICE=${CMAKE_BINARY_DIR}/no-device/siu;DDU_KEYPAD_DEVICE=${CMAKE_BINARY_DIR}/no-device/keypad;DDU_TOUCH_DEVICE=${CMAKE_BINARY_DIR}/no-device/touch;TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1 die_after_fork=0;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
 endfunction()

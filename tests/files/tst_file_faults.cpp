@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <mutex>
 
 Q_DECLARE_METATYPE(WriteBlock::Kind)
 
@@ -38,18 +39,24 @@ bool putFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The debug lines of the program, counted by their start.
+// The debug lines of the program, counted by their start. The window's bus thread logs
+// too (its tries to open the line), so the list has a lock of its own.
 QStringList debugLines;
+std::mutex debugLinesMutex;
 QtMessageHandler previousHandler = nullptr;
 
 void recordLine(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    debugLines.append(message);
+    {
+        std::lock_guard<std::mutex> lock(debugLinesMutex);
+        debugLines.append(message);
+    }
     previousHandler(type, context, message);
 }
 
 int linesStartingWith(const QString &start)
 {
+    std::lock_guard<std::mutex> lock(debugLinesMutex);
     return int(std::count_if(debugLines.begin(), debugLines.end(),
                              [&start](const QString &line) { return line.startsWith(start); }));
 }
@@ -91,6 +98,7 @@ void FileFaultsTest::initTestCase()
 
 void FileFaultsTest::init()
 {
+    std::lock_guard<std::mutex> lock(debugLinesMutex);
     debugLines.clear();
 }
 
