@@ -311,31 +311,36 @@ int MainWindow::check_row_visible_up(int row_temp)
     return 0;
 }
 
-// The arrows move over the shown rows only.
-void MainWindow::moveVariableRow(int row, bool downwards, int scroll)
+// The arrows move over the shown rows only: `row`, bounded to the table, or the nearest
+// shown row in the direction of the move.
+int MainWindow::shownVariableRow(int row, bool downwards)
 {
-    const int last = variableList().rowCount() - 1;
-    row = std::clamp(row, 0, std::max(last, 0));
-    if (ui->t_mvbvar->isRowHidden(row))
-        row = downwards ? check_row_visible_down(row) : check_row_visible_up(row);
-    if (variableList().moveTo(row, MarkedList::Scroll(scroll)))
+    row = std::clamp(row, 0, std::max(variableList().rowCount() - 1, 0));
+    if (!ui->t_mvbvar->isRowHidden(row))
+        return row;
+    return downwards ? check_row_visible_down(row) : check_row_visible_up(row);
+}
+
+void MainWindow::moveVariableRow(int row, MarkedList::Scroll scroll)
+{
+    if (variableList().moveTo(row, scroll))
         Table_updown_old_Variables = Table_updown_Variables;
 }
 
-void MainWindow::on_mvbvar_top_clicked() { moveVariableRow(0, true, int(MarkedList::Scroll::ToTop)); }
+void MainWindow::on_mvbvar_top_clicked() { moveVariableRow(shownVariableRow(0, true), MarkedList::Scroll::ToTop); }
 void MainWindow::on_mvbvar_bottom_clicked()
 {
-    moveVariableRow(variableList().rowCount() - 1, false, int(MarkedList::Scroll::ToBottom));
+    moveVariableRow(shownVariableRow(variableList().rowCount() - 1, false), MarkedList::Scroll::ToBottom);
 }
 void MainWindow::on_mvbvar_down_clicked() { on_MVBVar_down_button(); }
 void MainWindow::on_mvbvar_up_clicked() { on_MVBVar_up_button(); }
 void MainWindow::on_MVBVar_down_button()
 {
-    moveVariableRow(Table_updown_Variables + 1, true, int(MarkedList::Scroll::ToRow));
+    moveVariableRow(shownVariableRow(Table_updown_Variables + 1, true), MarkedList::Scroll::ToRow);
 }
 void MainWindow::on_MVBVar_up_button()
 {
-    moveVariableRow(Table_updown_Variables - 1, false, int(MarkedList::Scroll::ToRow));
+    moveVariableRow(shownVariableRow(Table_updown_Variables - 1, false), MarkedList::Scroll::ToRow);
 }
 
 void MainWindow::mvbvarhandlerFunction(int val) { variableList().follow(val); }

@@ -1,6 +1,8 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "marked_list.h"
+
 #include <QDateTime>
 #include <QMainWindow>
 
@@ -790,7 +792,8 @@ private:
     QList<QWidget *> variableTableWidgets() const;
     void startVariableLoad();
     void finishVariableLoad(bool empty);
-    void moveVariableRow(int row, bool downwards, int scroll);
+    int shownVariableRow(int row, bool downwards);
+    void moveVariableRow(int row, MarkedList::Scroll scroll);
     void openLoadSave(int screen, int mode, const char *header);
     void chooseSetSlot(int slot);
     void closeLoadSave();
