@@ -27,6 +27,7 @@ void publishTraffic()
 }
 
 // withPortTable: 0 = the port cycle alone, 1 = also the monitor over the shipped table.
+// Each repetition times one cycle; the median of the 20 is the figure.
 void BM_BusCycle(benchmark::State &state)
 {
     if (state.range(0)) {
@@ -53,7 +54,8 @@ void BM_BusCycle(benchmark::State &state)
     state.counters["wire_bound_ms"] = (sent + received) * MvbcEmulator::kByteTimeUs / 1000.0;
     emulator->setPaced(false);
 }
-BENCHMARK(BM_BusCycle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_BusCycle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)
+    ->Repetitions(20);
 
 // Decoding into the store and handing over (lock, derivation, monitor results) of one
 // cycle whose words are already read.

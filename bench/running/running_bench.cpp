@@ -1,6 +1,7 @@
 // CPU time of one GUI tick of the running screens, in-process: with nothing changed since
 // the last tick, and with every change copy reset so that both layouts are drawn afresh.
-// Arg 0: the classic layout is the home layout; 1: the full-screen layout.
+// First argument 0: the classic layout is the home layout; 1: the full-screen layout.
+// Second argument 1: the repaint the tick asks for is included.
 #include "mainwindow.h"
 
 #include "demonstration_data.h"
@@ -44,12 +45,20 @@ void showLayout(int layout)
         QMetaObject::invokeMethod(window, "on_screen_toggle_clicked");
 }
 
+// The tick, and with `paint` the painting of everything it marked for repainting.
+void tick(bool paint)
+{
+    window->guiupdate_fun();
+    if (paint)
+        QCoreApplication::processEvents();
+}
+
 void BM_TickUnchanged(benchmark::State &state)
 {
     showLayout(int(state.range(0)));
-    window->guiupdate_fun();
+    tick(true);
     for (auto _ : state)
-        window->guiupdate_fun();
+        tick(state.range(1) != 0);
 }
 
 void BM_TickAllRedrawn(benchmark::State &state)
@@ -57,12 +66,12 @@ void BM_TickAllRedrawn(benchmark::State &state)
     showLayout(int(state.range(0)));
     for (auto _ : state) {
         resetCopies();
-        window->guiupdate_fun();
+        tick(state.range(1) != 0);
     }
 }
 
-BENCHMARK(BM_TickUnchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TickAllRedrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickUnchanged)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickAllRedrawn)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -40,6 +40,7 @@ Shade shadeOf(const QColor &c)
 } // namespace
 
 Q_DECLARE_METATYPE(Shade)
+Q_DECLARE_METATYPE(std::function<void(QGauge &)>)
 
 class QGaugeWidgetTest : public QObject
 {
@@ -59,6 +60,10 @@ private slots:
     void numberDisplayPlacement();
     void pixels_data();
     void pixels();
+    void pictureAsRecorded_data();
+    void pictureAsRecorded();
+    void pictureFollowsChanges_data();
+    void pictureFollowsChanges();
 
 private:
     QLCDNumber *lcd() const { return m_gauge->findChild<QLCDNumber *>(); }
@@ -245,6 +250,97 @@ void QGaugeWidgetTest::pixels()
     const QColor colour = image.pixelColor(at);
     QVERIFY2(shadeOf(colour) == shade, qPrintable(QStringLiteral("pixel (%1, %2) is %3")
                                                       .arg(at.x()).arg(at.y()).arg(colour.name())));
+}
+
+void QGaugeWidgetTest::pictureAsRecorded_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<bool>("stale");
+    const QSize rms(371, 411);
+    const QSize ddu(421, 271);
+    QTest::newRow("rms standing") << rms << 140 << 0 << false;
+    QTest::newRow("rms 120 under 140") << rms << 140 << 120 << false;
+    QTest::newRow("rms 150 over 140") << rms << 140 << 150 << false;
+    QTest::newRow("rms speed unknown") << rms << 140 << 150 << true;
+    QTest::newRow("ddu 110 over 100") << ddu << 100 << 110 << false;
+    QTest::newRow("ddu full scale") << ddu << 130 << 180 << false;
+}
+
+// The picture of both gauge sizes at the states the running screens show, against a
+// recording; DDU_RECORD_FIXTURES=1 writes the recording instead.
+void QGaugeWidgetTest::pictureAsRecorded()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, threshold);
+    QFETCH(int, speed);
+    QFETCH(bool, stale);
+    m_gauge->setFont(QFont(QStringLiteral("Ubuntu"), 5));
+    m_gauge->resize(size);
+    setSpeed(speed);
+    m_gauge->setThreshold(threshold);
+    m_gauge->setValue(speed);
+    m_gauge->setStale(stale);
+    // Painted twice: the second picture is the one a tick repaints.
+    m_gauge->grab();
+    const QImage image = m_gauge->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QString name = QStringLiteral(DDU_GAUGE_FIXTURES "/gauge_%1.png").arg(tag);
+    if (qEnvironmentVariableIsSet("DDU_RECORD_FIXTURES")) {
+        QVERIFY(image.save(name));
+        return;
+    }
+    const QImage recorded = QImage(name).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), recorded.size());
+    // Antialiased edges drawn through a cached layer may round one step differently.
+    int worst = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb a = image.pixel(x, y);
+            const QRgb b = recorded.pixel(x, y);
+            worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                              qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))});
+        }
+    }
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("a pixel differs by %1").arg(worst)));
+}
+
+using GaugeChange = std::function<void(QGauge &)>;
+
+void QGaugeWidgetTest::pictureFollowsChanges_data()
+{
+    QTest::addColumn<GaugeChange>("change");
+    QTest::newRow("caption in another language") << GaugeChange([](QGauge &g) { g.setLabel(QStringLiteral("गति")); });
+    QTest::newRow("unit text") << GaugeChange([](QGauge &g) { g.setUnits(QStringLiteral("mph")); });
+    QTest::newRow("layout size") << GaugeChange([](QGauge &g) { g.resize(421, 271); });
+    QTest::newRow("font") << GaugeChange([](QGauge &g) { g.setFont(QFont(QStringLiteral("Ubuntu"), 7)); });
+    QTest::newRow("threshold") << GaugeChange([](QGauge &g) { g.setThreshold(100); });
+    QTest::newRow("ticks") << GaugeChange([](QGauge &g) { g.setSteps(9); });
+    QTest::newRow("scale angles") << GaugeChange([](QGauge &g) { g.setStartAngle(200); g.setEndAngle(-20); });
+    QTest::newRow("colours") << GaugeChange([](QGauge &g) {
+        g.setForeground(QColor(200, 160, 0));
+        g.setBackground(QColor(20, 20, 60));
+    });
+    QTest::newRow("cover glass") << GaugeChange([](QGauge &g) { g.setCoverGlassEnabled(true); });
+}
+
+// A gauge changed after it was painted shows what a gauge made with that change shows.
+void QGaugeWidgetTest::pictureFollowsChanges()
+{
+    QFETCH(GaugeChange, change);
+    setSpeed(120);
+    const auto prepare = [](QGauge &g) {
+        g.resize(371, 411);
+        g.setValue(120);
+    };
+    prepare(*m_gauge);
+    m_gauge->grab();
+    change(*m_gauge);
+    QGauge fresh;
+    prepare(fresh);
+    change(fresh);
+    QCOMPARE(m_gauge->grab().toImage(), fresh.grab().toImage());
 }
 
 DDU_TEST_MAIN(QGaugeWidgetTest)
