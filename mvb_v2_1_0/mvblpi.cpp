@@ -4,7 +4,9 @@
 #include "mvbapl.h"
 #include "mvbc.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 UNSIGNED16 lp_port_Index = 0;
 
@@ -54,17 +56,33 @@ bool readWord(UNSIGNED16 address, UNSIGNED16 *value)
     return ok;
 }
 
-// The port index of a configured port; false when it cannot be read or is not one the
-// driver hands out (a garbled answer must never address memory of another port).
-bool configuredIndex(UNSIGNED16 logAddr, UNSIGNED16 *index)
+// Index of every port this driver has configured, 0 for none. Only the driver writes the
+// port index table, so a port keeps its index without the table being read again: on the
+// bus every exchange saved is a turnaround saved.
+UNSIGNED16 knownIndex[kMaxLogicalAddress + 1] = {};
+
+// The index the port index table holds for a port this driver has not configured; false
+// when it cannot be read or is not one the driver hands out (a garbled answer must never
+// address memory of another port). Such an entry is used for this call only.
+bool tableIndex(UNSIGNED16 logAddr, UNSIGNED16 *index)
 {
     return readWord(pitEntry(logAddr), index) && validIndex(*index);
+}
+
+// The port index of a configured port.
+bool configuredIndex(UNSIGNED16 logAddr, UNSIGNED16 *index)
+{
+    *index = knownIndex[logAddr];
+    return *index != 0 || tableIndex(logAddr, index);
 }
 
 // The port index of `logAddr`, handed out now when the port has none. Returns false when
 // the port cannot be used.
 bool configureOnFirstUse(UNSIGNED16 logAddr, UNSIGNED16 fCode, PORT_DIR_TYPE direction, UNSIGNED16 *index)
 {
+    *index = knownIndex[logAddr];
+    if (*index != 0)
+        return true;
     if (!readWord(pitEntry(logAddr), index))
         return false;
     if (*index != 0)
@@ -73,6 +91,7 @@ bool configureOnFirstUse(UNSIGNED16 logAddr, UNSIGNED16 fCode, PORT_DIR_TYPE dir
     if (!validIndex(next) || siu_WriteCommand(pitEntry(logAddr), next) != 0)
         return false;
     lp_port_Index = next;
+    knownIndex[logAddr] = next;
     *index = next;
     const UNSIGNED16 kind = direction == LP_SINK ? kPcsSink : kPcsSource;
     siu_WriteCommand(pcsEntry(next), static_cast<UNSIGNED16>(fCode * 4096 + kind + kPcsConfigured));
@@ -194,6 +213,7 @@ void lp_putDataset(UNSIGNED16 logAddr, UNSIGNED16 *pData)
 
 void lp_resetPorts()
 {
+    std::fill(std::begin(knownIndex), std::end(knownIndex), UNSIGNED16(0));
     lp_port_Index = 0;
     lp_NoOfPortsConfigured = 0;
 }
@@ -209,7 +229,8 @@ void lp_initProcessData(DS_NAME *cfgSet, UNSIGNED16 noOfPort)
         if (!validAddress(port.logicalAddr, port.functionCode))
             continue;
         const UNSIGNED16 pcs = pcsEntry(index);
-        siu_WriteCommand(pitEntry(port.logicalAddr), index);
+        if (siu_WriteCommand(pitEntry(port.logicalAddr), index) == 0)
+            knownIndex[port.logicalAddr] = index;
         if (port.direction == LP_SINK)
             siu_WriteCommand(pcs, static_cast<UNSIGNED16>(port.functionCode * 4096 + kPcsSink + kPcsConfigured));
         else if (port.direction == LP_SOURCE)

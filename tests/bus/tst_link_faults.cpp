@@ -31,9 +31,6 @@ using Kind = MvbcEmulator::CommandKind;
 
 namespace {
 
-// The port index table entry of a logical port: the first exchange of each of its reads.
-constexpr quint16 pitEntry(quint16 port) { return static_cast<quint16>(2 * port); }
-
 // Port 3700 is read sixth in the cycle; 2503 last.
 constexpr quint16 kFaultyPort = 3700;
 
@@ -92,6 +89,8 @@ private slots:
 
 private:
     quint64 exchangeOf(quint16 address) const;
+    // The PCS entry of a configured port: the first exchange of each of its reads.
+    quint16 pcsEntry(quint16 port) const { return static_cast<quint16>(0xC000 + 8 * m_emulator->portIndex(port)); }
 
     MvbcEmulator *m_emulator;
     QString m_link;
@@ -145,11 +144,11 @@ void LinkFaultsTest::linkFaultEndsTheCycle()
     QFETCH(int, pauseMs);
     if (pauseMs)
         m_emulator->setSplitPauseMs(pauseMs);
-    m_emulator->injectFault(fault, 1, Kind::Read, pitEntry(kFaultyPort));
+    m_emulator->injectFault(fault, 1, Kind::Read, pcsEntry(kFaultyPort));
     m_thread.busCycle();
 
     QVERIFY(everyValueStale());
-    const quint64 faulty = exchangeOf(pitEntry(kFaultyPort));
+    const quint64 faulty = exchangeOf(pcsEntry(kFaultyPort));
     QVERIFY(faulty > 0);
     const QVector<MvbcEmulator::Command> log = m_emulator->commandLog();
     QVERIFY(std::none_of(log.begin(), log.end(), [faulty](const auto &c) { return c.exchange > faulty; }));
@@ -177,13 +176,13 @@ void LinkFaultsTest::refusalStaysWithItsPort()
     if (errorBits)
         m_emulator->setPortError(kFaultyPort, 0x0001);
     else
-        m_emulator->injectFault(Fault::Nak, 1, Kind::Read, pitEntry(kFaultyPort));
+        m_emulator->injectFault(Fault::Nak, 1, Kind::Read, pcsEntry(kFaultyPort));
     m_thread.busCycle();
     StoreLock lock;
     QCOMPARE(int(freshness_3700), 65535);
     QVERIFY(freshness_3710 < 10000);
     QVERIFY(freshness_1700 < 10000);
-    QVERIFY(m_emulator->commandCount(Kind::Read, pitEntry(2503)) > 0);
+    QVERIFY(m_emulator->commandCount(Kind::Read, pcsEntry(2503)) > 0);
     QVERIFY(Telegram_Details[0].freshness < 10000);
 }
 

@@ -69,6 +69,8 @@ private slots:
     void splitAnswers_data();
     void splitAnswers();
     void refusedTelegramWrite();
+    // Formats the port index table: runs last.
+    void indexesForgottenWithTheTable();
 
 private:
     // Reads a sink into a buffer of 16 words that starts out kUntouched.
@@ -118,9 +120,12 @@ void MvbPortTest::firstSinkConfiguration()
     QCOMPARE(m_emulator->commandCount(Kind::Read, 0x4040), 1);
     QCOMPARE(m_emulator->commandCount(Kind::Read, 0x405E), 1);
 
+    // Configured: the driver keeps the index and reads the table entry no more.
     m_emulator->resetStatistics();
     QCOMPARE(read(3100, 4), quint16(65535));
     QVERIFY(commandsOf(m_emulator->commandLog(), Kind::Write).isEmpty());
+    QCOMPARE(m_emulator->commandCount(Kind::Read, 0x1838), 0);
+    QCOMPARE(m_emulator->commandCount(Kind::Read, 0x4040), 1);
 }
 
 void MvbPortTest::secondSink()
@@ -200,6 +205,9 @@ void MvbPortTest::freshnessCount()
     getFreshnessCount(port, 3, &age);
     QCOMPARE(age, UNSIGNED16(777));
     QVERIFY(commandsOf(m_emulator->commandLog(), Kind::Write).isEmpty());
+    // The tack word alone.
+    QCOMPARE(m_emulator->counters().exchanges, quint64(1));
+    QCOMPARE(m_emulator->commandCount(Kind::Read, quint16(0xC000 + 8 * m_emulator->portIndex(port) + 4)), 1);
 }
 
 void MvbPortTest::burstShapes_data()
@@ -226,17 +234,8 @@ void MvbPortTest::burstShapes()
     Words words;
     QCOMPARE(read(port, quint16(fCode), &words), quint16(5));
     QCOMPARE(words.mid(0, data.size()), data);
-    const QVector<Command> log = m_emulator->commandLog();
-    const QVector<int> sizes = burstSizes(log);
-    // Single reads of the port's table entry, then the PCS burst, then the data.
-    const int tableReads = int(sizes.indexOf(3));
-    QVERIFY(tableReads >= 1);
-    for (int k = 0; k < tableReads; ++k) {
-        QCOMPARE(sizes[k], 1);
-        QCOMPARE(int(byExchange(log)[k].first().address), 2 * port);
-    }
-    QCOMPARE(sizes.mid(tableReads + 1), dataBursts);
-    QCOMPARE(tableReads, 1);
+    // The PCS burst, then the data: a configured port's index is not read again.
+    QCOMPARE(burstSizes(m_emulator->commandLog()), QVector<int>{3} + dataBursts);
 }
 
 void MvbPortTest::configuredSizeWins_data()
@@ -304,29 +303,38 @@ void MvbPortTest::invalidControllerAnswers_data()
     QTest::newRow("F-code 15") << 0 << 0xF402;
 }
 
+// A garbled table entry is met on a port's first use, a garbled PCS word on any read.
 void MvbPortTest::invalidControllerAnswers()
 {
     QFETCH(int, word);
     QFETCH(int, value);
     const quint16 port = m_nextAddress++;
     m_emulator->publish(port, pattern(4, 0x0400), 1);
-    read(port, 2);
-    const quint16 index = m_emulator->portIndex(port);
-    const quint16 address = word < 0 ? quint16(2 * port) : quint16(0xC000 + 8 * index + 2 * word);
-    m_emulator->setReadOverride(address, quint16(value));
+    if (word < 0) {
+        m_emulator->setReadOverride(quint16(2 * port), quint16(value));
+    } else {
+        read(port, 2);
+        m_emulator->setReadOverride(quint16(0xC000 + 8 * m_emulator->portIndex(port) + 2 * word), quint16(value));
+    }
     m_emulator->resetStatistics();
 
     Words words;
     QCOMPARE(read(port, 2, &words), quint16(65535));
     QCOMPARE(words, Words(16, kUntouched));
     QVERIFY(commandsOf(m_emulator->commandLog(), Kind::Write).isEmpty());
-    QCOMPARE(m_emulator->commandCount(Kind::Read, quint16(0x4000 + 64 * (index >> 2))), 0);
-    if (word < 0)
-        QCOMPARE(m_emulator->counters().reads, m_emulator->counters().exchanges);
+    // Nothing but the table entry or the PCS words is read.
+    QCOMPARE(m_emulator->counters().exchanges, quint64(1));
 
     m_emulator->resetStatistics();
     write(port, 2, pattern(4, 0x0500));
     QVERIFY(commandsOf(m_emulator->commandLog(), Kind::Write).isEmpty());
+    if (word >= 0)
+        return;
+    // The garbled entry was not taken for the port's index: once the table answers truly
+    // the port is configured.
+    m_emulator->clearReadOverrides();
+    QCOMPARE(read(port, 2, &words), quint16(1));
+    QCOMPARE(words.mid(0, 4), pattern(4, 0x0400));
 }
 
 void MvbPortTest::invalidArguments_data()
@@ -360,17 +368,21 @@ void MvbPortTest::refusedReads_data()
     QTest::newRow("data burst") << 2;
 }
 
-// A refused read leaves the port stale and its buffer as it was.
+// A refused read leaves the port stale and its buffer as it was; the table entry is read
+// only on the port's first use.
 void MvbPortTest::refusedReads()
 {
     QFETCH(int, target);
     const quint16 port = m_nextAddress++;
     m_emulator->publish(port, pattern(4, 0x0600), 2);
-    read(port, 2);
-    const quint16 index = m_emulator->portIndex(port);
-    const quint16 addresses[] = {quint16(2 * port), quint16(0xC000 + 8 * index),
-                                 quint16(0x4000 + 64 * (index >> 2))};
-    m_emulator->injectFault(Fault::Nak, 1, Kind::Read, addresses[target]);
+    if (target == 0) {
+        m_emulator->injectFault(Fault::Nak, 1, Kind::Read, quint16(2 * port));
+    } else {
+        read(port, 2);
+        const quint16 index = m_emulator->portIndex(port);
+        const quint16 addresses[] = {quint16(0xC000 + 8 * index), quint16(0x4000 + 64 * (index >> 2))};
+        m_emulator->injectFault(Fault::Nak, 1, Kind::Read, addresses[target - 1]);
+    }
     m_emulator->resetStatistics();
 
     Words words;
@@ -396,12 +408,15 @@ void MvbPortTest::splitAnswers()
     QFETCH(int, target);
     const quint16 port = m_nextAddress++;
     m_emulator->publish(port, pattern(8, 0x0700), 9);
-    read(port, 3);
-    const quint16 index = m_emulator->portIndex(port);
-    const quint16 addresses[] = {quint16(2 * port), quint16(0xC000 + 8 * index),
-                                 quint16(0x4000 + 64 * (index >> 2) + 8)};
     m_emulator->setSplitPauseMs(5);
-    m_emulator->injectFault(Fault::SplitAnswer, 1, Kind::Read, addresses[target]);
+    if (target == 0) {
+        m_emulator->injectFault(Fault::SplitAnswer, 1, Kind::Read, quint16(2 * port));
+    } else {
+        read(port, 3);
+        const quint16 index = m_emulator->portIndex(port);
+        const quint16 addresses[] = {quint16(0xC000 + 8 * index), quint16(0x4000 + 64 * (index >> 2) + 8)};
+        m_emulator->injectFault(Fault::SplitAnswer, 1, Kind::Read, addresses[target - 1]);
+    }
     Words words;
     QCOMPARE(read(port, 3, &words), quint16(9));
     QCOMPARE(words.mid(0, 8), pattern(8, 0x0700));
@@ -420,6 +435,18 @@ void MvbPortTest::refusedTelegramWrite()
     QCOMPARE(m_emulator->sourceWriteCount(port), 1);
     write(port, 2, {9, 10, 11, 12});
     QCOMPARE(m_emulator->sourceWords(port), Words({9, 10, 11, 12}));
+}
+
+// A controller set up anew has an empty port index table: the ports the driver knew are
+// configured again from the first index on.
+void MvbPortTest::indexesForgottenWithTheTable()
+{
+    mvb_formatPIT();
+    m_emulator->resetStatistics();
+    read(3200, 4);
+    QCOMPARE(m_emulator->commandCount(Kind::Read, 0x1900), 1);
+    QCOMPARE(commandsOf(m_emulator->commandLog(), Kind::Write).first(), (QPair<int, int>{0x1900, 4}));
+    QCOMPARE(lp_port_Index, UNSIGNED16(4));
 }
 
 MVB_EMULATOR_TEST_MAIN(MvbPortTest)
