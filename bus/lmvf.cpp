@@ -302,6 +302,17 @@ void lmvf::markStale(PortCycle &cycle)
     cycle.telegramPort = 0;
 }
 
+bool lmvf::ageOf(const PortCycle &cycle, int port, UNSIGNED16 *age)
+{
+    for (int r = kReads - 1; r >= 0; --r) {
+        if (kPortReads[r].port == port) {
+            *age = cycle.age[r];
+            return true;
+        }
+    }
+    return false;
+}
+
 void lmvf::decode(const PortCycle &cycle)
 {
     if (!cycle.complete)

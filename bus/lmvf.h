@@ -38,6 +38,9 @@ public:
     static void markStale(PortCycle &cycle);
     // Decoding part, run under the store lock.
     void decode(const PortCycle &cycle);
+    // The age the last read of `port` in `cycle` delivered; false when the cycle does not
+    // read that port.
+    static bool ageOf(const PortCycle &cycle, int port, UNSIGNED16 *age);
 };
 
 #endif // LMVF_H

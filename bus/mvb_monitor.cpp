@@ -209,10 +209,10 @@ int otherTelegramPort(int cab)
     return cab == 1 ? 3201 : cab == 2 ? 3015 : 0;
 }
 
-void readShownPort(const MonitorRequest::Row &row, MonitorReadings &readings, UNSIGNED16 *processBuffer)
+// The shown port's words, and its age from the same read.
+void readShownPort(const MonitorRequest::Row &row, MonitorReadings &readings, UNSIGNED16 *processBuffer, UNSIGNED16 *age)
 {
-    UNSIGNED16 age = 0;
-    readProcessData(static_cast<UNSIGNED16>(row.telegram), static_cast<UNSIGNED16>(row.fun_code), processBuffer, &age);
+    readProcessData(static_cast<UNSIGNED16>(row.telegram), static_cast<UNSIGNED16>(row.fun_code), processBuffer, age);
     std::memcpy(readings.buffer, processBuffer, sizeof readings.buffer);
     readings.bufferFilled = true;
 }
@@ -233,7 +233,8 @@ RowStep rowStep(const MonitorRequest &request, int i)
     return row.telegram == otherTelegramPort(request.cab) ? RowStep::ReadPort : RowStep::Nothing;
 }
 
-void readPortRow(const MonitorRequest &request, int i, MonitorReadings &readings, UNSIGNED16 *processBuffer)
+void readPortRow(const MonitorRequest &request, int i, const lmvf::PortCycle &cycle, MonitorReadings &readings,
+                 UNSIGNED16 *processBuffer)
 {
     const MonitorRequest::Row &row = request.row[i];
     switch (rowStep(request, i)) {
@@ -247,15 +248,17 @@ void readPortRow(const MonitorRequest &request, int i, MonitorReadings &readings
     case RowStep::ReadPort:
         break;
     }
-    getFreshnessCount(static_cast<UNSIGNED16>(row.telegram), static_cast<UNSIGNED16>(row.fun_code), &readings.age[i]);
     readings.aged[i] = true;
     if (i == request.shownRow)
-        readShownPort(row, readings, processBuffer);
+        readShownPort(row, readings, processBuffer, &readings.age[i]);
+    else if (!lmvf::ageOf(cycle, row.telegram, &readings.age[i]))
+        getFreshnessCount(static_cast<UNSIGNED16>(row.telegram), static_cast<UNSIGNED16>(row.fun_code), &readings.age[i]);
 }
 
 } // namespace
 
-void readMonitor(const MonitorRequest &request, MonitorReadings &readings, UNSIGNED16 *processBuffer)
+void readMonitor(const MonitorRequest &request, const lmvf::PortCycle &cycle, MonitorReadings &readings,
+                 UNSIGNED16 *processBuffer)
 {
     readings.bufferFilled = false;
     readings.ownTelegram = false;
@@ -264,7 +267,7 @@ void readMonitor(const MonitorRequest &request, MonitorReadings &readings, UNSIG
     // Reads stop at the first exchange without an answer in time; the caller then
     // counts the whole cycle stale.
     for (int i = 0; i < request.rows && !siu_LinkFault; ++i)
-        readPortRow(request, i, readings, processBuffer);
+        readPortRow(request, i, cycle, readings, processBuffer);
     for (int i = 0; i < request.signalCount && !siu_LinkFault; ++i) {
         const DDU_Micview_Details_struct &s = request.signalOf[i];
         readProcessData(static_cast<UNSIGNED16>(s.telegram), static_cast<UNSIGNED16>(s.fun_code), processBuffer,

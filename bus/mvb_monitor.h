@@ -3,6 +3,7 @@
 
 // Port table, telegram monitor and live signal sets of the MVB maintenance views.
 
+#include "lmvf.h"
 #include "mvbtypes.h"
 
 #include <QString>
@@ -105,10 +106,14 @@ struct MonitorReadings {
 
 // Under the store lock.
 void takeMonitorRequest(MonitorRequest &request);
-// Without the store lock: serial reads. `processBuffer` is the bus thread's buffer that
-// every monitor read shares (words beyond a port's own keep earlier reads' contents).
-// Stops at the first exchange without an answer in time (siu_LinkFault).
-void readMonitor(const MonitorRequest &request, MonitorReadings &readings, UNSIGNED16 *processBuffer);
+// Without the store lock: serial reads. A port the port cycle `cycle` has just read takes
+// its age from that read; a port of the table the cycle does not read is asked for its
+// age (which also configures it on first use, so a silent port reads stale, never fresh).
+// `processBuffer` is the bus thread's buffer that every monitor read shares (words beyond
+// a port's own keep earlier reads' contents). Stops at the first exchange without an
+// answer in time (siu_LinkFault).
+void readMonitor(const MonitorRequest &request, const lmvf::PortCycle &cycle, MonitorReadings &readings,
+                 UNSIGNED16 *processBuffer);
 // Readings of a cycle in which no port answered: every port read is 65535 ms old, every
 // live-set signal stale, no port's words are shown.
 void markMonitorStale(const MonitorRequest &request, MonitorReadings &readings);

@@ -93,7 +93,7 @@ void Mvb_Thread::busCycle()
     if (!m_cycle.complete)
         return;
     if (!m_cycle.linkFault) {
-        readMonitor(m_request, m_readings, m_processBuffer);
+        readMonitor(m_request, m_cycle, m_readings, m_processBuffer);
         if (siu_LinkFault)
             lmvf::markStale(m_cycle);
     }

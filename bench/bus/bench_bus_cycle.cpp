@@ -71,7 +71,7 @@ void BM_DecodeAndHandOver(benchmark::State &state)
         StoreLock lock;
         takeMonitorRequest(request);
     }
-    readMonitor(request, readings, buffer);
+    readMonitor(request, cycle, readings, buffer);
     for (auto _ : state) {
         StoreLock lock;
         lmvf_fun->decode(cycle);

@@ -7,6 +7,8 @@
 #include "mvb_thread.h"
 #include "store_lock.h"
 
+using Kind = MvbcEmulator::CommandKind;
+
 namespace {
 
 QString fixture(const QString &name)
@@ -100,6 +102,49 @@ private slots:
         QCOMPARE(Telegram_Details[0].freshness, 100);
         QCOMPARE(Telegram_Details[0].max_freshness, 1200);
         QCOMPARE(port_buffer[0], quint16(0x2222));
+    }
+
+    void ageSources_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("published");   // -1: the port never sends
+        QTest::addColumn<bool>("readByCycle");
+        QTest::newRow("cycle port") << 3710 << 4321 << true;
+        QTest::newRow("cycle port gone silent") << 3720 << 20000 << true;
+        QTest::newRow("cycle port never heard") << 3810 << -1 << true;
+        QTest::newRow("port read twice by the cycle") << 2610 << 2222 << true;
+        QTest::newRow("port of the table only") << 1234 << 650 << false;
+        QTest::newRow("silent port of the table only") << 1235 << -1 << false;
+    }
+
+    // A port the cycle reads takes its age from that read, with no query of its own; a
+    // port only the table lists is asked, and configured by the first asking, so one that
+    // never sends reads stale, not fresh.
+    void ageSources()
+    {
+        QFETCH(int, port);
+        QFETCH(int, published);
+        QFETCH(bool, readByCycle);
+        setPortTable({{port, 0, 2, 0, 0}});
+        port_buffer_view = 0;
+        if (published >= 0)
+            m_emulator->publish(quint16(port), words(16), quint16(published));
+        const UNSIGNED16 expected = published >= 0 ? UNSIGNED16(published) : UNSIGNED16(65535);
+        m_thread.busCycle();   // the table-only ports are configured here
+        m_emulator->resetStatistics();
+        m_thread.busCycle();
+        QVERIFY(m_emulator->portIndex(quint16(port)) != 0);
+        const quint16 tack = quint16(0xC000 + 8 * m_emulator->portIndex(quint16(port)) + 4);
+        // Every read of the cycle asks for the tack in its PCS burst; a query asks for
+        // nothing else.
+        const int reads = m_emulator->commandCount(Kind::Read, tack);
+        QCOMPARE(reads, readByCycle ? (port == 2610 ? 2 : 1) : 1);
+        QCOMPARE(m_emulator->commandCount(Kind::Read, quint16(0xC000 + 8 * m_emulator->portIndex(quint16(port)))),
+                 readByCycle ? reads : 0);
+        StoreLock lock;
+        QCOMPARE(Telegram_Details[0].freshness, int(expected));
+        QCOMPARE(Telegram_Details[0].max_freshness, int(expected));
+        QCOMPARE(Telegram_Details[0].freshness >= Max_Freshness, published < 0 || published >= 10000);
     }
 
     void cabDisplayPorts_data()
