@@ -18,10 +18,16 @@ constexpr int kScreenRmsPixyDisable = 3;
 
 } // namespace
 
+// The tick asks for the pages by name on every pass: a search of the whole form each time
+// would cost more than the rest of an idle tick.
 QWidget *MainWindow::formWidget(const char *name) const
 {
+    if (QWidget *known = formWidgetsFound.value(QByteArray::fromRawData(name, qstrlen(name))))
+        return known;
     QWidget *widget = findChild<QWidget *>(QLatin1String(name));
-    if (!widget)
+    if (widget)
+        formWidgetsFound.insert(QByteArray(name), widget);
+    else
         qWarning("operator input: the form has no widget %s", name);
     return widget;
 }

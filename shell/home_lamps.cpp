@@ -142,6 +142,27 @@ const FaultIndicator kFaultIndicators[] = {
 // Grey while inactive, red on a fault, a darker grey without bus data.
 const char *const kFaultColours[] = {"#323232", "rgb(135, 5, 5)", "#191919"};
 
+// The LED pictures lie at the bottom of the stacking order, the last lamp's lowest, so
+// that the captions laid over them stay readable. A lowering moves the widget and repaints
+// it, so the order is only restored when something else changed it.
+void keepLedsLowest(Ui_MainWindow *ui)
+{
+    int place = 0;
+    bool inPlace = true;
+    for (auto lamp = std::rbegin(kLamps); lamp != std::rend(kLamps) && inPlace; ++lamp) {
+        if (lamp->led) {
+            QWidget *led = ui->*lamp->led;
+            inPlace = led->parentWidget()->children().indexOf(led) == place++;
+        }
+    }
+    if (inPlace)
+        return;
+    for (const Lamp &lamp : kLamps) {
+        if (lamp.led)
+            (ui->*lamp.led)->lower();
+    }
+}
+
 } // namespace
 
 // GUI thread, inside the tick.
@@ -156,24 +177,21 @@ void MainWindow::updatePantographAndBreaker()
     }
 }
 
-// GUI thread, inside the tick. The LED pictures go to the bottom of the stacking order on
-// every tick, so that the captions laid over them stay readable.
+// GUI thread, inside the tick.
 void MainWindow::updateLamps()
 {
     for (const Lamp &lamp : kLamps) {
         int state;
-        if (takeChange(lamp.value, lamp.copy, state)) {
-            if (lamp.led) {
-                const QString *pictures[] = {&Dir_rms_img_LEDBigGray, lamp.litPicture,
-                                             &Dir_rms_img_LEDBigNoMVB};
-                (ui->*lamp.led)->setPixmap(dduPixmap(*pictures[state]));
-            }
-            if (lamp.dduWidget)
-                drawDduLamp(ui->*lamp.dduWidget, lamp, state);
+        if (!takeChange(lamp.value, lamp.copy, state))
+            continue;
+        if (lamp.led) {
+            const QString *pictures[] = {&Dir_rms_img_LEDBigGray, lamp.litPicture, &Dir_rms_img_LEDBigNoMVB};
+            (ui->*lamp.led)->setPixmap(dduPixmap(*pictures[state]));
         }
-        if (lamp.led)
-            (ui->*lamp.led)->lower();
+        if (lamp.dduWidget)
+            drawDduLamp(ui->*lamp.dduWidget, lamp, state);
     }
+    keepLedsLowest(ui);
 }
 
 // GUI thread, inside the tick. Only the colour tells the state; the captions stay.

@@ -69,8 +69,8 @@ const QString *const kMotorRed[] = {&Dir_ddu_img_invCircleRed1, &Dir_ddu_img_inv
 void drawMotor(Ui_MainWindow *ui, int n, bool fresh)
 {
     const QString &path = MVB_DDU_MotorMaster_Status[n] == 1 ? *kMotorGreen[n] : *kMotorRed[n];
-    (ui->*kMotorCircles[n])->setPixmap(fresh ? home::scaledPicture(path, 42, 42)
-                                             : home::greyedPicture(*kMotorGreen[n], 42, 42));
+    home::showPicture(ui->*kMotorCircles[n], fresh ? home::scaledPicture(path, 42, 42)
+                                                   : home::greyedPicture(*kMotorGreen[n], 42, 42));
 }
 
 struct LocoPicture {

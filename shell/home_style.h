@@ -2,6 +2,7 @@
 #define HOME_STYLE_H
 
 #include <QLabel>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -34,6 +35,13 @@ inline QString dduLabelStyle(const QString &colour, int points)
 QPixmap scaledPicture(const QString &path, int width, int height);
 // The same picture in dim grey, kept as well: a part without bus data.
 QPixmap greyedPicture(const QString &path, int width, int height);
+
+// Setting a label's picture repaints the label even when the picture is the one it shows.
+inline void showPicture(QLabel *label, const QPixmap &picture)
+{
+    if (label->pixmap().cacheKey() != picture.cacheKey())
+        label->setPixmap(picture);
+}
 
 } // namespace home
 

@@ -21,19 +21,45 @@ constexpr int kSubSystems = 20;
 const char *const kRmsBackgrounds[] = {"#005006", "#000000", "#540404", "#666600", "#3f3f3f"};
 const char *const kDduBackgrounds[] = {"#005006", "#000000", "#540404", "#e6e600", "#3f3f3f"};
 
-QTableWidgetItem *subsystemItem(const QString &text, int points, const char *textColour)
+// What one cell shows.
+struct CellLook {
+    QString text;
+    QBrush foreground;
+    QBrush background;   // no brush: the table's or the screen's own background shows
+};
+
+QBrush brushOf(const char *colour)
 {
-    auto *item = new QTableWidgetItem(text);
-    item->setFont(QFont(QStringLiteral("Tahoma"), points));
-    item->setForeground(QBrush(QColor(QLatin1String(textColour))));
-    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    return item;
+    return QBrush(QColor(QLatin1String(colour)));
 }
 
-void setBackground(QTableWidgetItem *item, const char *const (&colours)[5], int state)
+QBrush stateBackground(const char *const (&colours)[5], int state)
 {
-    if (state >= 0 && state <= 4)
-        item->setBackground(QBrush(QColor(QLatin1String(colours[state]))));
+    return state >= 0 && state <= 4 ? brushOf(colours[state]) : QBrush();
+}
+
+// Writes a cell only where it differs from what it shows: an unchanged grid costs the
+// tick no item and no repaint, a changed state repaints only its cell.
+void showCell(QTableWidget *table, int n, int columns, int points, const CellLook &look)
+{
+    const int row = (n - 1) / columns;
+    const int column = (n - 1) % columns;
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem(look.text);
+        item->setFont(QFont(QStringLiteral("Tahoma"), points));
+        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        item->setForeground(look.foreground);
+        item->setBackground(look.background);
+        table->setItem(row, column, item);
+        return;
+    }
+    if (item->text() != look.text)
+        item->setText(look.text);
+    if (item->foreground() != look.foreground)
+        item->setForeground(look.foreground);
+    if (item->background() != look.background)
+        item->setBackground(look.background);
 }
 
 // The grids show all their cells at once: a scroll bar would only cover the bottom row.
@@ -57,7 +83,7 @@ SubSystemStates copyStates(const int *states)
 
 } // namespace
 
-// GUI thread. The classic grid: 4 x 5 cells of the own locomotive, rebuilt in full.
+// GUI thread. The classic grid: 4 x 5 cells of the own locomotive.
 void MainWindow::home_subsys()
 {
     QTableWidget *table = ui->homesub_table;
@@ -77,15 +103,12 @@ void MainWindow::home_subsys()
 
     const SubSystemStates states = copyStates(MVB_DDU_LOCO_SUB_System);
     for (int n = 1; n <= kSubSystems; ++n) {
+        const int state = states[n - 1];
         const QString text = n == kSubSystems ? QStringLiteral("ALL")
                                               : QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-        QTableWidgetItem *item = subsystemItem(text, 17, "#000000");
-        table->setItem((n - 1) / 5, (n - 1) % 5, item);
-        const int state = states[n - 1];
         // A switched-off sub-system reads grey on black.
-        if (state == 1)
-            item->setForeground(QBrush(QColor(QStringLiteral("#595959"))));
-        setBackground(item, kRmsBackgrounds, state);
+        showCell(table, n, 5, 17,
+                 {text, brushOf(state == 1 ? "#595959" : "#000000"), stateBackground(kRmsBackgrounds, state)});
     }
 }
 
@@ -108,10 +131,8 @@ void MainWindow::ddu_home_subsys()
                                            : nullptr;
     const SubSystemStates states = source ? copyStates(source) : SubSystemStates{};
     for (int n = 1; n <= kSubSystems; ++n) {
-        const QString text = QStringLiteral("SS%1").arg(n, 2, 10, QLatin1Char('0'));
-        QTableWidgetItem *item = subsystemItem(text, 16, "#a3a3a3");
-        table->setItem((n - 1) / 10, (n - 1) % 10, item);
-        if (source)
-            setBackground(item, kDduBackgrounds, states[n - 1]);
+        showCell(table, n, 10, 16,
+                 {QStringLiteral("SS%1").arg(n, 2, 10, QLatin1Char('0')), brushOf("#a3a3a3"),
+                  source ? stateBackground(kDduBackgrounds, states[n - 1]) : QBrush()});
     }
 }

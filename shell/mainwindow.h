@@ -4,6 +4,7 @@
 #include "marked_list.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
@@ -66,6 +67,10 @@ public:
 public slots:
     void XML_Insert_Data(int row, int col, int data_pos, int table_type, QString data_value);
     void guiupdate_fun();
+
+public:
+    // The local time the clocks, stamps and logs take; the system clock unless replaced.
+    void setWallClock(std::function<QDateTime()> clock) { wallClock = std::move(clock); }
 
 private slots:
     void on_home_clicked();
@@ -444,8 +449,10 @@ private slots:
     void onReadyReadTouchScreen();
 
 private:
+    // The form's widget of that name; found once, then kept (the form never destroys one).
     QWidget *formWidget(const char *name) const;
     QAbstractButton *formButton(const char *name) const;
+    mutable QHash<QByteArray, QWidget *> formWidgetsFound;
     void restyle(const StyleResetTable &reset);
     void callScreenSlot(const char *slot);
     void callScreenSlot(const char *slot, int row, int column);

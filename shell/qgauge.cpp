@@ -145,12 +145,14 @@ void QGauge::setPrecision(int precision)
 void QGauge::setLabel(QString label)
 {
     m_label = std::move(label);
+    dropFixedLayers();
     update();
 }
 
 void QGauge::setUnits(QString units)
 {
     m_units = std::move(units);
+    dropFixedLayers();
     update();
 }
 
@@ -159,24 +161,28 @@ void QGauge::setSteps(int steps)
     if (steps <= 1)
         return;
     m_steps = steps;
+    dropFixedLayers();
     update();
 }
 
 void QGauge::setStartAngle(int angle)
 {
     m_startAngle = angle;
+    dropFixedLayers();
     update();
 }
 
 void QGauge::setEndAngle(int angle)
 {
     m_endAngle = angle;
+    dropFixedLayers();
     update();
 }
 
 void QGauge::setForeground(QColor colour)
 {
     m_foreground = colour;
+    dropFixedLayers();
     styleIndicator(false);
     update();
 }
@@ -184,6 +190,7 @@ void QGauge::setForeground(QColor colour)
 void QGauge::setBackground(QColor colour)
 {
     m_background = colour;
+    dropFixedLayers();
     styleIndicator(false);
     update();
 }
@@ -210,6 +217,7 @@ void QGauge::setCircularBarEnabled(bool enabled)
 void QGauge::setCoverGlassEnabled(bool enabled)
 {
     m_coverGlassEnabled = enabled;
+    dropFixedLayers();
     update();
 }
 
@@ -260,8 +268,11 @@ void QGauge::resizeEvent(QResizeEvent *)
     update();
 }
 
+// Any change of the widget's state (enabled, font, language, style) may change what the
+// fixed layers show.
 void QGauge::changeEvent(QEvent *)
 {
+    dropFixedLayers();
     if (!isEnabled()) {
         m_lcd->setStyleSheet(kDisabledStyle);
         update();

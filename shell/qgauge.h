@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QPixmap>
 #include <QWidget>
 
 class QLCDNumber;
@@ -119,7 +120,16 @@ private:
     // The locomotive speed, which decides whether the bar and threshold line are red.
     bool overThreshold() const;
 
-    // Painting layers (qgaugedrawfunctions.cpp), drawn in this order.
+    // Painting (qgaugedrawfunctions.cpp). The layers that change only with the size, the
+    // texts, the colours and the scale are drawn once into two pictures, one below and one
+    // above the value bar; a repaint draws those and the value layers.
+    void setUpScale(QPainter &painter) const;
+    void buildFixedLayers();
+    // After a change of what the fixed layers show.
+    void dropFixedLayers();
+    bool fixedLayersCurrent() const;
+
+    // Painting layers, drawn in this order.
     void drawBackground(QPainter &painter) const;
     void drawValueBar(QPainter &painter) const;
     void drawTicks(QPainter &painter) const;
@@ -149,6 +159,8 @@ private:
     QColor m_foreground;
     QColor m_background;
     QLCDNumber *m_lcd = nullptr;
+    QPixmap m_belowBar;   // background
+    QPixmap m_aboveBar;   // ticks, cover glass, caption, unit text, crown
 };
 
 #endif // QGAUGE_H

@@ -25,24 +25,64 @@ int sixteenths(double degrees)
 
 void QGauge::paintEvent(QPaintEvent *)
 {
+    if (!fixedLayersCurrent())
+        buildFixedLayers();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int side = qMin(width(), height());
-    painter.setViewport((width() - side) / 2, (height() - side) / 2, side, side);
-    painter.setWindow(-50, -50, 100, 100);
-
-    drawBackground(painter);
+    painter.drawPixmap(0, 0, m_belowBar);
+    setUpScale(painter);
     // An unknown speed has no place on the scale.
     if (m_circularBarEnabled && !m_stale)
         drawValueBar(painter);
-    drawTicks(painter);
-    if (m_coverGlassEnabled)
-        drawCoverGlass(painter);
-    drawLabel(painter);
-    drawUnits(painter);
-    drawCrown(painter);
+    painter.setViewTransformEnabled(false);
+    painter.drawPixmap(0, 0, m_aboveBar);
+    painter.setViewTransformEnabled(true);
     if (m_thresholdEnabled)
         drawThresholdLine(painter);
+}
+
+// The gauge is a centred square drawn in a 100 x 100 window.
+void QGauge::setUpScale(QPainter &painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font());
+    const int side = qMin(width(), height());
+    painter.setViewport((width() - side) / 2, (height() - side) / 2, side, side);
+    painter.setWindow(-50, -50, 100, 100);
+}
+
+bool QGauge::fixedLayersCurrent() const
+{
+    return !m_belowBar.isNull() && m_belowBar.deviceIndependentSize() == QSizeF(size())
+           && m_belowBar.devicePixelRatio() == devicePixelRatioF();
+}
+
+void QGauge::dropFixedLayers()
+{
+    m_belowBar = QPixmap();
+    m_aboveBar = QPixmap();
+}
+
+void QGauge::buildFixedLayers()
+{
+    const qreal ratio = devicePixelRatioF();
+    const auto layer = [&](auto draw) {
+        QPixmap picture(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        setUpScale(painter);
+        draw(painter);
+        return picture;
+    };
+    m_belowBar = layer([this](QPainter &painter) { drawBackground(painter); });
+    m_aboveBar = layer([this](QPainter &painter) {
+        drawTicks(painter);
+        if (m_coverGlassEnabled)
+            drawCoverGlass(painter);
+        drawLabel(painter);
+        drawUnits(painter);
+        drawCrown(painter);
+    });
 }
 
 double QGauge::angleOf(double value) const
