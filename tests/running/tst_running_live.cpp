@@ -150,8 +150,11 @@ void RunningLiveTest::lostSpeedIsNeverShownAsLive()
     showLayout(1);
     save(QStringLiteral("ddu_home_stale.png"));
 
-    // Published again: every value is back at once.
-    QVERIFY(publish(kCruising + 1.0, {}, [] { return MVB_DDU_Speed > 100 && MVB_DDU_BE_Actual > 0; }));
+    // Published again: every value is back at once. The ports are published one by one,
+    // so a cycle may see the speed back before the converters' port: wait for both.
+    QVERIFY(publish(kCruising + 1.0, {}, [] {
+        return MVB_DDU_Speed > 100 && MVB_DDU_BE_Actual > 0 && freshness_3100 < 10000;
+    }));
     for (QGauge *gauge : {classic, full}) {
         QVERIFY(!gauge->isStale());
         QVERIFY(gauge->value() > 100);
