@@ -115,15 +115,11 @@ int speedThreshold(int number)
 
 } // namespace
 
-QPixmap home::greyedPicture(const QString &path, int width, int height)
+namespace {
+
+QPixmap greyed(const QPixmap &picture)
 {
-    static QHash<QString, QPixmap> cache;
-    const QString key = path + QLatin1Char('@') + QString::number(width) + QLatin1Char('x')
-        + QString::number(height);
-    auto found = cache.constFind(key);
-    if (found != cache.constEnd())
-        return *found;
-    QImage image = scaledPicture(path, width, height).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -131,23 +127,33 @@ QPixmap home::greyedPicture(const QString &path, int width, int height)
             line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
         }
     }
-    const QPixmap greyed = QPixmap::fromImage(image);
-    cache.insert(key, greyed);
-    return greyed;
+    return QPixmap::fromImage(image);
 }
 
-QPixmap home::scaledPicture(const QString &path, int width, int height)
+// The picture at `path` scaled (and greyed) once, then kept.
+QPixmap keptPicture(const QString &path, int width, int height, bool grey)
 {
     static QHash<QString, QPixmap> cache;
     const QString key = path + QLatin1Char('@') + QString::number(width) + QLatin1Char('x')
-        + QString::number(height);
+        + QString::number(height) + (grey ? QLatin1String("/grey") : QLatin1String());
     auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return *found;
     const QPixmap scaled = dduPixmap(path).scaled(width, height, Qt::KeepAspectRatio,
                                                   Qt::SmoothTransformation);
-    cache.insert(key, scaled);
-    return scaled;
+    return *cache.insert(key, grey ? greyed(scaled) : scaled);
+}
+
+} // namespace
+
+QPixmap home::greyedPicture(const QString &path, int width, int height)
+{
+    return keptPicture(path, width, height, true);
+}
+
+QPixmap home::scaledPicture(const QString &path, int width, int height)
+{
+    return keptPicture(path, width, height, false);
 }
 
 // GUI thread, inside the tick: speed, loco and train brake.
