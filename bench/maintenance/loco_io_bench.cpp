@@ -6,13 +6,12 @@
 #include "loco_io.h"
 #include "mainwindow_globals.h"
 #include "shell_globals.h"
+#include "window_bench.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -54,14 +53,8 @@ BENCHMARK(BM_TickOnHome)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    // The data root and the serial lines are read before main; refuse to fall back to the
-    // board's devices.
-    for (const char *name : {"DDU_HOME", "DDU_BIN_DIR", "DDU_SIU_DEVICE", "DDU_KEYPAD_DEVICE", "DDU_TOUCH_DEVICE"}) {
-        if (qEnvironmentVariableIsEmpty(name)) {
-            std::fprintf(stderr, "%s is not set; run the target run_loco_io_bench\n", name);
-            return 2;
-        }
-    }
+    if (!windowBenchSettingsGiven("run_loco_io_bench"))
+        return 2;
     QApplication app(argc, argv);
     window = new MainWindow;
     window->setGeometry(0, 0, 1024, 768);

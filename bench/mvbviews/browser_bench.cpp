@@ -9,6 +9,7 @@
 #include "shell_globals.h"
 #include "signal_descriptor.h"
 #include "variable_browser.h"
+#include "window_bench.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,8 +18,6 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -76,12 +75,8 @@ BENCHMARK(BM_TickWithTwentyLiveSignals)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    for (const char *name : {"DDU_HOME", "DDU_BIN_DIR", "DDU_SIU_DEVICE", "DDU_KEYPAD_DEVICE", "DDU_TOUCH_DEVICE"}) {
-        if (qEnvironmentVariableIsEmpty(name)) {
-            std::fprintf(stderr, "%s is not set; run the target run_browser_bench\n", name);
-            return 2;
-        }
-    }
+    if (!windowBenchSettingsGiven("run_browser_bench"))
+        return 2;
     QApplication app(argc, argv);
     QTemporaryDir dir;
     boundFile = dir.filePath(QStringLiteral("bound.xml"));

@@ -8,12 +8,11 @@
 #include "home_globals.h"
 #include "mvbvar_ext.h"
 #include "shell_globals.h"
+#include "window_bench.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -77,14 +76,8 @@ BENCHMARK(BM_TickAllRedrawn)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMi
 
 int main(int argc, char **argv)
 {
-    // The data root and the serial lines are read before main; refuse to fall back to the
-    // board's devices.
-    for (const char *name : {"DDU_HOME", "DDU_BIN_DIR", "DDU_SIU_DEVICE", "DDU_KEYPAD_DEVICE", "DDU_TOUCH_DEVICE"}) {
-        if (qEnvironmentVariableIsEmpty(name)) {
-            std::fprintf(stderr, "%s is not set; run the target run_running_bench\n", name);
-            return 2;
-        }
-    }
+    if (!windowBenchSettingsGiven("run_running_bench"))
+        return 2;
     QApplication app(argc, argv);
     window = new MainWindow;
     window->setGeometry(0, 0, 1024, 768);
