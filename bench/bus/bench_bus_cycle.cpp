@@ -1,5 +1,6 @@
-// One steady-state bus cycle against the emulator pacing its answers at the line rate,
-// and the CPU time of decoding and handing over one cycle without the serial waits.
+// One steady-state bus cycle against the emulator pacing its answers at the line rate, both on
+// one core as on the board, and the CPU time of decoding and handing over one cycle without
+// the serial waits.
 
 #include "bus_shared.h"
 #include "lmvf.h"
@@ -12,6 +13,8 @@
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <sched.h>
 
 namespace {
 
@@ -93,10 +96,23 @@ void BM_DecodeOnly(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMicrosecond);
 
+// The display's board has one core, shared by the display and the serial unit's driver.
+// Here the display and the emulator share one core too: spread over idle cores, every
+// answer would also pay the host's wake-up of a sleeping core, which the board has not.
+void runOnOneCore()
+{
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0)
+        qWarning("bench_bus_cycle: cannot keep to one core; the cycle times include cross-core wake-ups");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    runOnOneCore();
     QCoreApplication app(argc, argv);
     MvbcEmulator emu;
     if (!emu.start())
