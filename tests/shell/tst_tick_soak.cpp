@@ -142,9 +142,14 @@ void TickSoakTest::tickBesideTheBusAndEventThreads()
     int lastBusLife = busLifeAtStart;
     int visits[kScreenCount] = {};
 
+    // The soak lasts its seconds and at least one round of every screen, however slowly
+    // a loaded machine or a sanitizer lets it tick.
     QElapsedTimer clock;
     clock.start();
-    for (int tick = 0; clock.elapsed() < soakSeconds() * 1000; ++tick) {
+    const auto soaking = [&](int tick) {
+        return clock.elapsed() < soakSeconds() * 1000 || tick < kTicksPerScreen * kScreenCount;
+    };
+    for (int tick = 0; soaking(tick); ++tick) {
         if (tick % kTicksPerScreen == 0) {
             const int index = tick / kTicksPerScreen % kScreenCount;
             kScreens[index].open(m_window.get());
