@@ -171,10 +171,14 @@ void TickSoakTest::tickBesideTheBusAndEventThreads()
         QVERIFY2(visits[i] > 0, kScreens[i].name);
     QVERIFY2(busCycles > 10, qPrintable(QString::number(busCycles)));
     QVERIFY(cyclesSince(eventLifeAtStart, DDU_Pixy_Thread_Life) > 0);
-    {
-        StoreLock lock;
-        QVERIFY(!DDU_RAW_DATA[0].FaultMessage.isEmpty());
-    }
+    // The event thread decodes the records the bus delivered on its next pass, which a
+    // loaded machine may bring after the soak's last tick.
+    QVERIFY(QTest::qWaitFor(
+        [] {
+            StoreLock lock;
+            return !DDU_RAW_DATA[0].FaultMessage.isEmpty();
+        },
+        10000));
 
     // What the tick drew is what the bus thread delivered: once the data stand still, the
     // home gauge shows the store's speed.
