@@ -215,6 +215,9 @@ void LinkFaultsTest::lostLineIsReopened()
     thread.start();
     QVERIFY(QTest::qWaitFor(valuesLive, 5000));
 
+    // The device goes with its controller. A link left behind would name a terminal
+    // number that any other program's new terminal may take over.
+    ::unlink(QFile::encodeName(m_link).constData());
     m_emulator->stop();
     QVERIFY(QTest::qWaitFor([] { return MVB_Line_Lost.load(); }, 5000));
     QVERIFY(everyValueStale());
@@ -231,7 +234,6 @@ void LinkFaultsTest::lostLineIsReopened()
     MvbcEmulator replacement;
     QVERIFY(replacement.start());
     publishScenarioStep(replacement, 20.0);
-    ::unlink(QFile::encodeName(m_link).constData());
     QVERIFY(::symlink(QFile::encodeName(replacement.slavePath()).constData(), QFile::encodeName(m_link).constData()) == 0);
     QVERIFY(QTest::qWaitFor([] { return MVB_HW_Enable == 0 && valuesLive(); }, 10000));
     QVERIFY(!MVB_Line_Lost);
