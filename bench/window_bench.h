@@ -1,7 +1,11 @@
 #ifndef WINDOW_BENCH_H
 #define WINDOW_BENCH_H
 
+#include "mainwindow.h"
+
 #include <QtGlobal>
+
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 
@@ -16,6 +20,25 @@ inline bool windowBenchSettingsGiven(const char *runTarget)
         }
     }
     return true;
+}
+
+// The display's window at the screen's size, shown.
+inline MainWindow *showBenchWindow()
+{
+    auto *window = new MainWindow;
+    window->setGeometry(0, 0, 1024, 768);
+    window->show();
+    return window;
+}
+
+// Runs the benchmarks the command line selects, then closes the window.
+inline int runWindowBenchmarks(int argc, char **argv, MainWindow *window)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete window;
+    return 0;
 }
 
 #endif // WINDOW_BENCH_H

@@ -92,15 +92,9 @@ int main(int argc, char **argv)
     file.write("</Descriptor>");
     file.close();
 
-    window = new MainWindow;
-    window->setGeometry(0, 0, 1024, 768);
-    window->show();
+    window = showBenchWindow();
     timer1->stop();
     DDU_Maintenance_Password_lock = false;
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete window;
-    return 0;
+    return runWindowBenchmarks(argc, argv, window);
 }

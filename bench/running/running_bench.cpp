@@ -79,17 +79,11 @@ int main(int argc, char **argv)
     if (!windowBenchSettingsGiven("run_running_bench"))
         return 2;
     QApplication app(argc, argv);
-    window = new MainWindow;
-    window->setGeometry(0, 0, 1024, 768);
-    window->show();
+    window = showBenchWindow();
     // A representative fresh store: the second demonstration set.
     DemonstrationData demo;
     demo.step();
     demo.step();
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete window;
-    return 0;
+    return runWindowBenchmarks(argc, argv, window);
 }
