@@ -100,11 +100,11 @@ QString variableTableSheet(const QString &indicatorBorder)
 
 bool takeTickSlot(int *slotTable, int &count, int value)
 {
-    if (count >= kMaxTickedRows)
-        return false;
     int *end = slotTable + kMaxTickedRows;
     if (std::find(slotTable, end, value) != end)
         return true;
+    if (count >= kMaxTickedRows)
+        return false;
     *std::find(slotTable, end, 0) = value;
     ++count;
     return true;

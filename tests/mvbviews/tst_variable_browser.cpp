@@ -355,6 +355,11 @@ void VariableBrowserTest::ticks()
     QCOMPARE(std::count(std::begin(checked_items), std::end(checked_items), 5), 0);
     QCOMPARE(std::count(std::begin(checked_items), std::end(checked_items), 26), 1);
     QCOMPARE(tickedRows(), checked_count);
+    // With all 20 taken, a click on a ticked row's tick cell beside its box keeps the tick.
+    m_window->on_t_mvbvar_cellClicked(7, 0);
+    QCOMPARE(table()->item(7, 0)->checkState(), Qt::Checked);
+    QCOMPARE(checked_count, 20);
+    QCOMPARE(tickedRows(), checked_count);
 
     m_window->on_t_mvbvar_cellClicked(40, 2);
     QCOMPARE(Table_updown_Variables, 40);
