@@ -158,7 +158,7 @@ void updateTelegram(UNSIGNED16 *telegram)
 // The telegram array of the configured cab, nullptr with no cab.
 UNSIGNED16 *telegramOfCab(int cab, UNSIGNED16 *port)
 {
-    *port = cab == 1 ? 3015 : cab == 2 ? 3201 : 0;
+    *port = static_cast<UNSIGNED16>(ownTelegramPort(cab));
     return cab == 1 ? Data_3015 : cab == 2 ? Data_3201 : nullptr;
 }
 
@@ -260,6 +260,11 @@ void sendTelegram(lmvf::PortCycle &cycle)
 }
 
 } // namespace
+
+int ownTelegramPort(int cab)
+{
+    return cab == 1 ? 3015 : cab == 2 ? 3201 : 0;
+}
 
 void lmvf::readwritemvb()
 {

@@ -43,4 +43,8 @@ public:
     static bool ageOf(const PortCycle &cycle, int port, UNSIGNED16 *age);
 };
 
+// The cab display port that carries this display's telegram: 3015 for cab 1, 3201 for
+// cab 2, 0 with no cab.
+int ownTelegramPort(int cab);
+
 #endif // LMVF_H

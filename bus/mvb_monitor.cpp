@@ -1,6 +1,7 @@
 #include "mvb_monitor.h"
 
 #include "bus_shared.h"
+#include "lmvf.h"
 #include "lmvf_ext.h"
 #include "mvbapl.h"
 #include "mvbc.h"
@@ -198,15 +199,10 @@ void takeMonitorRequest(MonitorRequest &request)
 
 namespace {
 
-// The cab display port that is this display's own telegram, 0 with no cab.
-int ownTelegramPort(int cab)
-{
-    return cab == 1 ? 3015 : cab == 2 ? 3201 : 0;
-}
-
+// The other cab's display port, 0 with no cab.
 int otherTelegramPort(int cab)
 {
-    return cab == 1 ? 3201 : cab == 2 ? 3015 : 0;
+    return cab == 1 || cab == 2 ? ownTelegramPort(3 - cab) : 0;
 }
 
 // The shown port's words, and its age from the same read.

@@ -3,6 +3,7 @@
 
 #include "bus_shared.h"
 #include "diag_globals.h"
+#include "lmvf.h"
 #include "marked_list.h"
 #include "monitor_pages.h"
 #include "mvb_monitor.h"
@@ -19,9 +20,6 @@
 const QString kUnknownValue = QStringLiteral("????");
 
 namespace {
-
-constexpr int kOwnPortCab1 = 3015;
-constexpr int kOwnPortCab2 = 3201;
 
 const QString kPortListSheet = QStringLiteral(
     "QTableWidget {border: 2px solid rgb(50,50,50);border-right: rgba(0,0,0,0);gridline-color: rgb(75, 75, 75);}"
@@ -66,7 +64,7 @@ QString portTypeText(int portType, int port, int cab)
 {
     if (portType != 1)
         return QStringLiteral("Sink Port");
-    const int ownPort = cab == 1 ? kOwnPortCab1 : cab == 2 ? kOwnPortCab2 : 0;
+    const int ownPort = ownTelegramPort(cab);
     if (ownPort == 0)
         return QString();
     return port == ownPort ? QStringLiteral("Source Port") : QStringLiteral("Sink Port");
