@@ -277,7 +277,6 @@ void lmvf::readwritemvb()
 void lmvf::readPorts(PortCycle &cycle)
 {
     cycle.complete = false;
-    cycle.linkFault = false;
     cycle.telegramPort = 0;
     Selected_VCU_Type = 3;
     siu_LinkFault = 0;
@@ -289,11 +288,7 @@ void lmvf::readPorts(PortCycle &cycle)
         if (!siu_LinkFault)
             readPort(cycle, r);
         if (siu_LinkFault) {
-            // The telegram stays what was sent: its pulses were counted.
-            const UNSIGNED16 telegramPort = cycle.telegramPort;
             markStale(cycle);
-            cycle.telegramPort = telegramPort;
-            cycle.linkFault = true;
             break;
         }
     }
@@ -304,7 +299,6 @@ void lmvf::markStale(PortCycle &cycle)
 {
     std::memset(cycle.words, 0, sizeof cycle.words);
     std::fill(std::begin(cycle.age), std::end(cycle.age), UNSIGNED16(0xFFFF));
-    cycle.telegramPort = 0;
 }
 
 bool lmvf::ageOf(const PortCycle &cycle, int port, UNSIGNED16 *age)

@@ -17,7 +17,6 @@ public:
         UNSIGNED16 words[kReads][kWords];
         UNSIGNED16 age[kReads];
         bool complete = false;          // false when the thread was stopped mid-way
-        bool linkFault = false;         // ended by an exchange without an answer in time
         UNSIGNED16 telegramPort = 0;    // 3015 or 3201 when a telegram was sent
         UNSIGNED16 telegram[kWords];
     };
@@ -34,7 +33,7 @@ public:
     // port stale. A NAK or a port's error bits make that one port stale only.
     void readPorts(PortCycle &cycle);
     // Makes `cycle` one in which no port delivered anything: every age 65535, every word
-    // 0, no telegram sent.
+    // 0. The telegram stays what was sent.
     static void markStale(PortCycle &cycle);
     // Decoding part, run under the store lock.
     void decode(const PortCycle &cycle);

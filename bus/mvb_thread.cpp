@@ -92,14 +92,13 @@ void Mvb_Thread::busCycle()
     lmvf_fun->readPorts(m_cycle);
     if (!m_cycle.complete)
         return;
-    if (!m_cycle.linkFault) {
-        readMonitor(m_request, m_cycle, m_readings, m_processBuffer);
-        if (siu_LinkFault)
-            lmvf::markStale(m_cycle);
-    }
-    // A cycle that met a link fault counts as a whole: no port of it is fresh.
-    if (siu_LinkFault)
+    readMonitor(m_request, m_cycle, m_readings, m_processBuffer);
+    // A cycle that met a link fault counts as a whole: no port of it is fresh. The
+    // telegram it sent is kept: its pulses were counted.
+    if (siu_LinkFault) {
+        lmvf::markStale(m_cycle);
         markMonitorStale(m_request, m_readings);
+    }
     publish();
 }
 
@@ -110,6 +109,7 @@ void Mvb_Thread::publishStale()
         takeMonitorRequest(m_request);
     }
     lmvf::markStale(m_cycle);
+    m_cycle.telegramPort = 0;
     m_cycle.complete = true;
     markMonitorStale(m_request, m_readings);
     publish();

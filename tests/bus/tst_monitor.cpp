@@ -183,6 +183,32 @@ private slots:
         port_buffer_view = 0;
     }
 
+    // A link fault in the monitor's pass comes after the cycle sent the telegram: the
+    // cycle counts stale, but the telegram kept is the one on the bus.
+    void faultInTheMonitorPassKeepsTheSentTelegram()
+    {
+        constexpr quint16 kTableOnlyPort = 1234;
+        setPortTable({{kTableOnlyPort, 0, 2, 0, 0}});
+        port_buffer_view = 0;
+        Selected_CAB_Type = 1;
+        MVB_Present_Screen = 13;
+        m_thread.busCycle();   // configures the table's port
+        MVB_Present_Screen = 14;
+        const quint16 tack = quint16(0xC000 + 8 * m_emulator->portIndex(kTableOnlyPort) + 4);
+        m_emulator->injectFault(MvbcEmulator::Fault::Silence, 1, Kind::Read, tack);
+        m_thread.busCycle();
+        QCOMPARE(m_emulator->sourceWords(3015).value(1), quint16(14));
+        {
+            StoreLock lock;
+            QCOMPARE(Telegram_Details[0].freshness, 65535);
+            QCOMPARE(freshness_3100, UNSIGNED16(65535));
+            QCOMPARE(Data_3015[1], UNSIGNED16(14));
+        }
+        m_emulator->clearFaults();
+        Selected_CAB_Type = 0;
+        MVB_Present_Screen = 0;
+    }
+
     void liveSet_data()
     {
         QTest::addColumn<int>("type");
