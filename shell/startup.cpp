@@ -42,8 +42,10 @@ void MainWindow::form_load()
     // It waits for the controller, which the constructor brings up later. Until a port
     // is read every value shows its stale marker.
     // The line is the start-up's until mvb_startUp hands it over (a window built before in
-    // this process may have left it marked lost).
+    // this process may have left it marked lost or active).
     MVB_Line_Lost = false;
+    if (MVB_SW_Enable == 1)
+        MVB_HW_Enable = -1;
     mvbThread = new Mvb_Thread(this);
     mvbThread->publishStale();
     mvbThread->start();
