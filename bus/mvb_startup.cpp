@@ -47,7 +47,6 @@ void mvb_startUp()
 int mvb_reopen(bool printLines)
 {
     std::lock_guard<std::mutex> lock(setUpMutex());
-    siu_closePort();
     mvb_PrintLines = printLines;
     const int result = mvb_bringUp();
     mvb_PrintLines = true;

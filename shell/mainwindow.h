@@ -29,7 +29,6 @@ struct TouchGrid;
 struct TouchRow;
 struct TouchRows;
 
-class MarkedList;
 class Load_Thread;
 class QCheckBox;
 struct SignalSetEntry;
@@ -67,10 +66,6 @@ public:
 public slots:
     void XML_Insert_Data(int row, int col, int data_pos, int table_type, QString data_value);
     void guiupdate_fun();
-
-public:
-    // The local time the clocks, stamps and logs take; the system clock unless replaced.
-    void setWallClock(std::function<QDateTime()> clock) { wallClock = std::move(clock); }
 
 private slots:
     void on_home_clicked();

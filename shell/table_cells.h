@@ -35,11 +35,11 @@ void styleMonitorItem(QTableWidgetItem *item, int pointSize, Qt::Alignment align
 // Hands `item` to the table's cell (row, col) when that cell exists, else deletes it.
 bool putCell(QTableWidget *table, int row, int col, QTableWidgetItem *item);
 
+// No focus, no selection, expanding, word-wrapped: the look every display table shares.
+void applyPlainTableLook(QTableWidget *table);
 // The look of the small status tables (process information, DDU pages): no focus, grey
 // grid, no headers, no selection, no scroll bars. The size policy becomes expanding with
 // no stretch, keeping the table's height-for-width flag.
-// No focus, no selection, expanding, word-wrapped: the look every display table shares.
-void applyPlainTableLook(QTableWidget *table);
 void setUpStatusTable(QTableWidget *table);
 
 #endif // TABLE_CELLS_H

@@ -87,7 +87,7 @@ void TickPaintTest::initTestCase()
 {
     createWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->setWallClock([this] { return m_now; });
+    m_window->setClock([this] { return m_now; });
     // A fresh store: the second demonstration set.
     DemonstrationData demo;
     demo.step();
