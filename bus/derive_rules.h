@@ -19,6 +19,9 @@ inline bool isFresh(UNSIGNED16 age)
     return int(age) < Max_Freshness.load(std::memory_order_relaxed);
 }
 
+// The line converter and traction motor states carry the age of FLG1's port 3100.
+bool tractionStatesFresh();
+
 // Shown in place of a value whose ports are all stale.
 const QString &staleMarker();
 

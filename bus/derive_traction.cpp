@@ -90,11 +90,16 @@ QString ventilationLevel(const char *const levels[3])
 
 } // namespace
 
-// The flags come from FLG1's dataset 3110; the age tested is that of FLG1's port 3100.
-// Stale data shows as state 0: these states have no no-data code.
+bool tractionStatesFresh()
+{
+    return isFresh(freshness_3100);
+}
+
+// The flags come from FLG1's dataset 3110. Stale data shows as state 0: these states
+// have no no-data code.
 void deriveMotorStates()
 {
-    const bool fresh = isFresh(freshness_3100);
+    const bool fresh = tractionStatesFresh();
     for (int motor = 0; motor < 6; ++motor) {
         MVB_DDU_MotorMaster_Status[motor] = fresh ? *kMotorMaster[motor] : 0;
         MVB_DDU_MotorSlave_Status[motor] = fresh ? *kMotorSlave[motor] : 0;

@@ -185,7 +185,7 @@ void MainWindow::motorStatus_update()
     const int *entries = scene.rows == kRows ? kSixMotorEntries : kFourMotorEntries;
     StoreLock lock;
     // The store gives a stale motor as off: without bus data the page says so instead.
-    const bool fresh = derive::isFresh(freshness_3100);
+    const bool fresh = derive::tractionStatesFresh();
     for (int r = 0; r < scene.rows; ++r) {
         writeMotorState(r, 1, fresh ? MVB_DDU_MotorMaster_Status[entries[r]] : kNoMotorData);
         if (scene.layout->partner)

@@ -197,8 +197,7 @@ void MainWindow::updateSpeedAndBrakes()
 // GUI thread, inside the tick: line converters on change, traction motors on every tick.
 void MainWindow::updateConverters()
 {
-    // The converter and motor states carry the age of the first traction controller's port.
-    const bool fresh = derive::isFresh(freshness_3100);
+    const bool fresh = derive::tractionStatesFresh();
     for (const LineConverter &converter : kLineConverters) {
         const int state = fresh ? *converter.value : kNoBusData;
         if (state == *converter.copy)
