@@ -7,12 +7,7 @@ function(ddu_window_bench name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench)
     target_compile_options(${name} PRIVATE -Wno-trigraphs)
     add_custom_target(run_${name}
-        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QT_FONT_DPI=72
-            DDU_HOME=${DDU_DATA_DIR} DDU_BIN_DIR=${CMAKE_BINARY_DIR}/fakebin
-            DDU_SIU_DEVICE=${CMAKE_BINARY_DIR}/no-device/siu
-            DDU_KEYPAD_DEVICE=${CMAKE_BINARY_DIR}/no-device/keypad
-            DDU_TOUCH_DEVICE=${CMAKE_BINARY_DIR}/no-device/touch
-            $<TARGET_FILE:${name}>
+        COMMAND ${CMAKE_COMMAND} -E env ${DDU_OFFSCREEN_ENV} $<TARGET_FILE:${name}>
         DEPENDS ${name} ddu_data
         USES_TERMINAL)
 endfunction()

@@ -1,6 +1,14 @@
 # ddu_add_test(<name> SOURCES <files...> LIBS <targets...> [SANITIZE] [TIMEOUT <s>])
 # Adds a QtTest program run by CTest. SANITIZE marks the test for the sanitizer builds
 # (label "san"); those builds compile only the target `san_tests`.
+# What every test and window benchmark runs with: the offscreen display on the built data
+# tree, and serial lines that point at devices that do not exist.
+set(DDU_OFFSCREEN_ENV
+    QT_QPA_PLATFORM=offscreen QT_FONT_DPI=72
+    DDU_HOME=${DDU_DATA_DIR} DDU_BIN_DIR=${CMAKE_BINARY_DIR}/fakebin
+    DDU_SIU_DEVICE=${CMAKE_BINARY_DIR}/no-device/siu
+    DDU_KEYPAD_DEVICE=${CMAKE_BINARY_DIR}/no-device/keypad
+    DDU_TOUCH_DEVICE=${CMAKE_BINARY_DIR}/no-device/touch)
 if(NOT TARGET san_tests)
     add_custom_target(san_tests)
     add_dependencies(san_tests ddu_data)
@@ -30,5 +38,5 @@ function(ddu_add_test name)
     set_tests_properties(${name} PROPERTIES
         LABELS "${labels}"
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FONT_DPI=72;DDU_HOME=${DDU_DATA_DIR};DDU_BIN_DIR=${CMAKE_BINARY_DIR}/fakebin;DDU_SIU_DEVICE=${CMAKE_BINARY_DIR}/no-device/siu;DDU_KEYPAD_DEVICE=${CMAKE_BINARY_DIR}/no-device/keypad;DDU_TOUCH_DEVICE=${CMAKE_BINARY_DIR}/no-device/touch;TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1 die_after_fork=0;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
+        ENVIRONMENT "${DDU_OFFSCREEN_ENV};TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1 die_after_fork=0;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
 endfunction()
