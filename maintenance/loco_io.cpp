@@ -3,6 +3,7 @@
 
 #include "default_var.h"
 #include "input_globals.h"
+#include "input_tables.h"
 #include "loco_io.h"
 #include "mainwindow_globals.h"
 #include "mvb_startup.h"
@@ -69,8 +70,11 @@ constexpr int kOwnUnitPosition = 2;
 constexpr int kSystemPosition = 6;
 constexpr int kLocoPosition = 7;
 constexpr int kRing3First = 8;
-constexpr int kOwnHeaderPosition = 12;
-const char *const kHeaderRing[] = {"home", "menu", "process", "diagnostic_process", "maintenance"};
+
+int ownHeaderPosition()
+{
+    return kRing3First + maintenanceHeaderRing.count - 1;
+}
 
 // Decoded once: every LED cell of every tick shares them.
 struct LocoPictures {
@@ -394,7 +398,7 @@ QAbstractButton *MainWindow::locoRingButton(int position) const
         return ui->system;
     if (position == kLocoPosition)
         return ui->loco;
-    return formButton(kHeaderRing[position - kRing3First]);
+    return formButton(maintenanceHeaderRing[position - kRing3First]);
 }
 
 void MainWindow::navigateLocoPage()
@@ -409,7 +413,7 @@ void MainWindow::navigateLocoPage()
         key_menu_no = 1;
     }
     const int ringFirst[] = {0, kRing2First, kRing3First};
-    const int ringLast[] = {kRing2First - 1, kRing3First - 1, kOwnHeaderPosition};
+    const int ringLast[] = {kRing2First - 1, kRing3First - 1, ownHeaderPosition()};
     if (key_menu_no < 1 || key_menu_no > 3)
         return;
     key_min = ringFirst[key_menu_no - 1];
@@ -421,14 +425,14 @@ void MainWindow::navigateLocoPage()
     ui->maintenance->setStyleSheet(key_menu_select_Style);
     locoRingButton(kOwnUnitPosition)->setStyleSheet(Key_submenu_select_Style);
     ui->loco->setStyleSheet(Key_submenu_select_Style);
-    if (key_press_count < 0 || key_press_count > kOwnHeaderPosition)
+    if (key_press_count < 0 || key_press_count > ownHeaderPosition())
         return;
     QAbstractButton *focused = locoRingButton(key_press_count);
     if (!focused)
         return;
     if (key_press_count == kOwnUnitPosition || key_press_count == kLocoPosition)
         focused->setStyleSheet(Key_submenu_select_border_Style);
-    else if (key_press_count == kOwnHeaderPosition)
+    else if (key_press_count == ownHeaderPosition())
         focused->setStyleSheet(key_menu_border_select_Style);
     else if (key_press_count >= kRing3First)
         focused->setStyleSheet(Key_menu_border_Style);
