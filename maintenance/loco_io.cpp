@@ -97,15 +97,10 @@ const LocoPictures &locoPictures()
     return *pictures;
 }
 
-void giveCellStyle(QTableWidgetItem *item, int pointSize)
-{
-    styleMonitorItem(item, pointSize, Qt::AlignCenter, QColor(QStringLiteral("#000000")));
-}
-
 void putTextCell(QTableWidget *table, int row, int column, const QString &text, int pointSize)
 {
     auto *item = new QTableWidgetItem(text);
-    giveCellStyle(item, pointSize);
+    giveCellLook(item, pointSize);
     table->setItem(row, column, item);
 }
 
@@ -329,7 +324,7 @@ void MainWindow::updateLocoSide(QTableWidget *table, const LocoSide &side)
             }
             // Only a cell that holds an item can take the style.
             if (QTableWidgetItem *item = table->item(r, kStateColumn); item && side.styledLeds)
-                giveCellStyle(item, kStateSize);
+                giveCellLook(item, kStateSize);
         }
     }
 }

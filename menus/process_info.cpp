@@ -65,14 +65,6 @@ void drawStateLed(QLabel *led, int state, int &drawn)
 
 } // namespace
 
-void giveCellLook(QTableWidgetItem *item, int pointSize)
-{
-    item->setFont(QFont(QStringLiteral("Tahoma"), pointSize));
-    item->setForeground(QBrush(QColor(QStringLiteral("#666666"))));
-    item->setBackground(QBrush(QColor(QStringLiteral("#000000"))));
-    item->setTextAlignment(Qt::AlignCenter);
-}
-
 
 // GUI thread: the top-bar button PROCESS INFO, from any screen.
 void MainWindow::on_process_clicked()

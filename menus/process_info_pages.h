@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QString>
 
-class QTableWidgetItem;
 
 // The process-information pages that show a two-column table of live values, as data:
 // one builder and one updater (process_info.cpp) serve them all.
@@ -54,8 +53,5 @@ extern int multiOpMode_slave1_active_motor_old1;
 extern int multiOpMode_slave1_active_motor_old2;
 extern int multiOpMode_slave1_active_motor_old3;
 extern int multiOpMode_slave1_active_motor_old4;
-
-// The cell look of the frame's tables: "Tahoma" at `pointSize`, grey on black, centred.
-void giveCellLook(QTableWidgetItem *item, int pointSize);
 
 #endif // PROCESS_INFO_PAGES_H

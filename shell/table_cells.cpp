@@ -89,6 +89,11 @@ void styleMonitorItem(QTableWidgetItem *item, int pointSize, Qt::Alignment align
     item->setBackground(QBrush(background));
 }
 
+void giveCellLook(QTableWidgetItem *item, int pointSize)
+{
+    styleMonitorItem(item, pointSize, Qt::AlignCenter, QColor(QStringLiteral("#000000")));
+}
+
 bool putCell(QTableWidget *table, int row, int col, QTableWidgetItem *item)
 {
     if (row < 0 || row >= table->rowCount() || col < 0 || col >= table->columnCount()) {

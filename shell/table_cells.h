@@ -31,6 +31,8 @@ void writeTableCell(const CellTables &tables, int row, int col, int dataPos, int
 // The look of the monitor tables' cells: Tahoma at `pointSize`, text "#666666".
 void styleMonitorItem(QTableWidgetItem *item, int pointSize, Qt::Alignment alignment,
                       const QColor &background);
+// The same look centred on black: the cells of the status and loco I/O pages.
+void giveCellLook(QTableWidgetItem *item, int pointSize);
 
 // Hands `item` to the table's cell (row, col) when that cell exists, else deletes it.
 bool putCell(QTableWidget *table, int row, int col, QTableWidgetItem *item);
