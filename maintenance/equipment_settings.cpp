@@ -18,19 +18,22 @@ namespace {
 
 // The six settings with the range of their enums; a value outside it (a hand-made file)
 // is replaced by the value of a display without settings, 0.
+// They are written in this order.
 struct Setting {
     const char *tag;
     int lowest;
     int highest;
     void (*store)(int value);
+    int (*load)();
 };
 const Setting kSettings[] = {
-    {"VCU", 0, 6, [](int value) { Selected_VCU_Type = value; }},
-    {"SR", 0, 6, [](int value) { Selected_SR_Type = value; }},
-    {"BUR", 0, 6, [](int value) { Selected_BUR_Type = value; }},
-    {"CAB", 0, 2, [](int value) { Selected_CAB_Type = value; }},
-    {"DDU", 0, 3, [](int value) { Selected_DDU_Type = value; }},
-    {"MVB", 0, 1, [](int value) { Selected_MVB_Type = value; }},
+    {"VCU", 0, VCU_enum_CDAC, [](int value) { Selected_VCU_Type = value; }, [] { return Selected_VCU_Type.load(); }},
+    {"SR", 0, SR_enum_PR, [](int value) { Selected_SR_Type = value; }, [] { return Selected_SR_Type.load(); }},
+    {"BUR", 0, BUR_enum_PR, [](int value) { Selected_BUR_Type = value; }, [] { return Selected_BUR_Type; }},
+    {"CAB", 0, Cab_enum_2, [](int value) { Selected_CAB_Type = value; }, [] { return Selected_CAB_Type.load(); }},
+    {"DDU", 0, Screen_RMS_Pixy_enum_Disable, [](int value) { Selected_DDU_Type = value; },
+     [] { return Selected_DDU_Type; }},
+    {"MVB", 0, MVB_ESD_enum_select, [](int value) { Selected_MVB_Type = value; }, [] { return Selected_MVB_Type; }},
 };
 constexpr int kSettingDefault = 0;
 
@@ -118,12 +121,8 @@ bool saveEquipmentSettings(const QString &path, QString *error)
     xml.writeStartDocument();
     xml.writeStartElement(QStringLiteral("Table"));
     xml.writeStartElement(QStringLiteral("Loco_Details"));
-    const std::pair<const char *, int> values[] = {
-        {"VCU", Selected_VCU_Type}, {"SR", Selected_SR_Type}, {"BUR", Selected_BUR_Type},
-        {"CAB", cab}, {"DDU", Selected_DDU_Type}, {"MVB", Selected_MVB_Type},
-    };
-    for (const auto &[tag, value] : values)
-        xml.writeTextElement(QLatin1String(tag), QString::number(value));
+    for (const Setting &setting : kSettings)
+        xml.writeTextElement(QLatin1String(setting.tag), QString::number(setting.load()));
     xml.writeEndElement();
     xml.writeEndElement();
     QString why;
