@@ -291,7 +291,6 @@ const RingButton kDduConfigureRing[] = {
     {"cab_button", &Key_submenu_select_border_Style},
     {"software_updateBtn", &Key_submenu_select_border_Style},
 };
-// The loco I/O view: its unit buttons, System and the page arrows.
 // The process-variable browser and its pop-ups; their buttons answer while the on-screen
 // keyboard is hidden. A touch on the tick column flips the row's box, elsewhere on the
 // table it makes the row current.
@@ -394,6 +393,7 @@ const RingButton kVariableBrowserRing[] = {
     {"mvbvar_display", &Key_submenu_border_Style},
 };
 
+// The loco I/O view: its unit buttons, System and the page arrows.
 const TouchRow kLocoIoRows[] = {
     {797, 57, 1014, 107, TouchAction::Click, "ddu_flg1"},
     {797, 112, 1014, 162, TouchAction::Click, "ddu_hbb1"},
