@@ -210,21 +210,20 @@ void MainWindow::DDU_Maintenace_Update_Slot()
 {
     const int unit = DDU_Maintenace_Selected_Processor;
     const int slot = DDU_Maintenace_Processor_Slot;
-    const LocoUnit *shown = locoUnit(unit);
+    const LocoPage *page = locoPage(unit, slot);
     const bool changed = unit != DDU_Maintenace_Selected_Processor_old
                          || slot != DDU_Maintenace_Processor_Slot_old;
-    if (changed && shown && slot >= DigiIN_enum1 && slot <= AnagINOUT_enum1) {
-        const LocoPage &page = shown->pages[slot - 1];
-        Table_Design(QString::fromLatin1(shown->title));
-        ui->input_header->setText(QString::fromLatin1(page.leftHeader));
-        ui->output_header->setText(QString::fromLatin1(page.rightHeader));
-        Table_Page(QString::fromLatin1(locoPageCaptions[slot - 1]));
+    if (changed && page) {
+        Table_Design(QString::fromLatin1(locoUnit(unit)->title));
+        ui->input_header->setText(QString::fromLatin1(page->leftHeader));
+        ui->output_header->setText(QString::fromLatin1(page->rightHeader));
+        Table_Page(QStringLiteral("%1/%2").arg(slot).arg(kLocoPages));
         Input_Table_Design();
         Output_Table_Design();
-        buildLocoSide(ui->input_table, page.left);
-        updateLocoSide(ui->input_table, page.left);
-        buildLocoSide(ui->output_table, page.right);
-        updateLocoSide(ui->output_table, page.right);
+        buildLocoSide(ui->input_table, page->left);
+        updateLocoSide(ui->input_table, page->left);
+        buildLocoSide(ui->output_table, page->right);
+        updateLocoSide(ui->output_table, page->right);
     }
     DDU_Maintenace_Selected_Processor_old = unit;
     DDU_Maintenace_Processor_Slot_old = slot;
@@ -362,12 +361,10 @@ void MainWindow::updateLocoIoPage()
     if (!ui->Gmaint_vcumenu->isVisible())
         return;
     Processor_Life_Sign_Update();
-    const LocoUnit *unit = locoUnit(DDU_Maintenace_Selected_Processor);
-    const int slot = DDU_Maintenace_Processor_Slot;
-    if (!unit || slot < DigiIN_enum1 || slot > AnagINOUT_enum1)
-        return;
-    updateLocoSide(ui->input_table, unit->pages[slot - 1].left);
-    updateLocoSide(ui->output_table, unit->pages[slot - 1].right);
+    if (const LocoPage *page = locoPage(DDU_Maintenace_Selected_Processor, DDU_Maintenace_Processor_Slot)) {
+        updateLocoSide(ui->input_table, page->left);
+        updateLocoSide(ui->output_table, page->right);
+    }
 }
 
 // --- Keypad ----------------------------------------------------------------------------

@@ -57,23 +57,25 @@ struct LocoPage {
     LocoSide right;
 };
 
+constexpr int kLocoPages = 3;
+
 struct LocoUnit {
     const char *button;  // the unit's button in the unit menu
     const char *caption; // its caption, not translated
     const char *title;
     const int *lifesign; // 1 while the unit's life-sign counter moves
-    LocoPage pages[3];
+    LocoPage pages[kLocoPages];
 };
 
 // Element u - 1 is unit u.
 extern const LocoUnit locoUnits[4];
-constexpr int kLocoPages = 3;
 constexpr int kLocoRows = 16;
-extern const char *const locoPageCaptions[kLocoPages];
 // The form's four further unit buttons: hidden, they select no unit.
 extern const char *const locoHiddenUnitButtons[4];
 
 // The unit shown, or nullptr while the view shows none.
 const LocoUnit *locoUnit(int unit);
+// Page `slot` (1 to kLocoPages) of the unit shown, or nullptr.
+const LocoPage *locoPage(int unit, int slot);
 
 #endif // LOCO_IO_H

@@ -193,11 +193,16 @@ const LocoUnit locoUnits[4] = {
     }},
 };
 
-const char *const locoPageCaptions[kLocoPages] = {"1/3", "2/3", "3/3"};
 
 const char *const locoHiddenUnitButtons[4] = {"ddu_flg2", "ddu_hbb2", "ddu_stb2", "ddu_slg2"};
 
 const LocoUnit *locoUnit(int unit)
 {
     return unit >= RIOM1_enum && unit <= BRIO2_enum ? &locoUnits[unit - 1] : nullptr;
+}
+
+const LocoPage *locoPage(int unit, int slot)
+{
+    const LocoUnit *shown = locoUnit(unit);
+    return shown && slot >= DigiIN_enum1 && slot <= AnagINOUT_enum1 ? &shown->pages[slot - 1] : nullptr;
 }
