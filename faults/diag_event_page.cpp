@@ -108,7 +108,7 @@ void MainWindow::dds_screen_table()
     table->setStyleSheet(QStringLiteral("border: 2px solid rgb(50,50,50);gridline-color: rgb(50, 50, 50);"));
     for (int col = 0; col < 4; ++col)
         table->setHorizontalHeaderItem(col, new QTableWidgetItem(tr(kEventColumns[col].header)));
-    applyDiagnosisListLook(table);
+    applyListLook(table);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setAutoScroll(false);
     QString sheet = QStringLiteral(

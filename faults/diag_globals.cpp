@@ -9,7 +9,7 @@ int diag_radio_checked = 0;
 
 const char *const kDdsDetailsFile = "file/master/zel_DDSMessages_details.xml";
 
-void applyDiagnosisListLook(QTableWidget *table)
+void applyListLook(QTableWidget *table)
 {
     applyPlainTableLook(table);
     table->verticalHeader()->setVisible(false);

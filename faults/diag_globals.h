@@ -16,8 +16,8 @@ extern int diag_radio_checked;
 extern const char *const kDdsDetailsFile;
 
 class QTableWidget;
-// The look the event list and the record list share: no focus, no selection, no row
-// headers, no horizontal scroll bar, wrapped cells.
-void applyDiagnosisListLook(QTableWidget *table);
+// The look the scrolled lists share (event and record lists, MVB monitors and browser):
+// no focus, no selection, no row headers, no horizontal scroll bar, wrapped cells.
+void applyListLook(QTableWidget *table);
 
 #endif // DIAG_GLOBALS_H

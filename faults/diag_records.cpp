@@ -145,7 +145,7 @@ void MainWindow::on_b_menudiag_ok_clicked()
         table->setColumnWidth(col, kListWidths[col]);
     for (int col = kShownColumns; col < DdsColumnCount; ++col)
         table->setColumnHidden(col, true);
-    applyDiagnosisListLook(table);
+    applyListLook(table);
     for (int col = 0; col < kShownColumns; ++col)
         table->setHorizontalHeaderItem(col, new QTableWidgetItem(QString::fromLatin1(kListHeaders[col])));
 

@@ -271,9 +271,7 @@ void MainWindow::on_tele_filter_clicked()
     layOutPageWidgets(this, kTelegramFilterPlaces);
     setButtonIcons(this, kTelegramFilterArrows, int(std::size(kTelegramFilterArrows)));
     QTableWidget *list = ui->t_MVBfiltertelegram;
-    applyPlainTableLook(list);
-    list->verticalHeader()->setVisible(false);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    applyListLook(list);
     list->setAutoScroll(false);
     for (const ButtonIcon &arrow : kTelegramFilterArrows)
         findChild<QWidget *>(QLatin1String(arrow.button))->raise();

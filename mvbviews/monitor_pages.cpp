@@ -41,7 +41,7 @@ std::vector<PortRow> listedPorts()
 
 void applyPortListLook(QTableWidget *table)
 {
-    applyDiagnosisListLook(table);
+    applyListLook(table);
     table->setStyleSheet(kPortListSheet);
 }
 

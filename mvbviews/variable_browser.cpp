@@ -142,9 +142,7 @@ void MainWindow::showVariableBrowser()
     layOutPageWidgets(this, kBrowserPlaces);
     setButtonIcons(this, kBrowserArrows, int(std::size(kBrowserArrows)));
     QTableWidget *table = ui->t_mvbvar;
-    applyPlainTableLook(table);
-    table->verticalHeader()->setVisible(false);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    applyListLook(table);
     table->setAutoScroll(false);
     if (Total_Table_Row_Variables == 0) {
         checked_reset();
