@@ -532,6 +532,7 @@ void MvbMonitorsTest::rings()
     m_window->Keyboard_Key_Global_Reset();
     m_window->Key_Pressed_Function();
     press(keys);
+    QVERIFY2(styles.contains(style), qPrintable(style));
     QCOMPARE(widget(qPrintable(focused))->styleSheet(), styles.value(style));
     // Outside the focus the page's own entries keep their chosen look.
     const QString own = page == int(Page::Freshness) ? "mvbfreshness" : "mvbtelegram";

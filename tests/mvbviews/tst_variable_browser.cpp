@@ -846,6 +846,7 @@ void VariableBrowserTest::rings()
     if (!popup.isEmpty())
         QVERIFY(QMetaObject::invokeMethod(m_window.get(), qPrintable(popup)));
     press(keys);
+    QVERIFY2(styles.contains(style), qPrintable(style));
     QCOMPARE(widget(focused)->styleSheet(), styles.value(style));
     if (!open.isEmpty())
         QVERIFY(shown(qPrintable(open)));
