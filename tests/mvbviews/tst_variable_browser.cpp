@@ -8,9 +8,9 @@
 
 #include "atomic_file.h"
 #include "bus_shared.h"
-#include "ddu_test_main.h"
+#include "emulator_test_main.h"
 #include "input_globals.h"
-#include "inputline_simulator.h"
+#include "inputline_test_main.h"
 #include "load_thread.h"
 #include "mainwindow_globals.h"
 #include "mvb_monitor.h"
@@ -37,7 +37,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -984,17 +983,10 @@ int main(int argc, char *argv[])
     if (!copyTree(QStringLiteral(DATA_TREE), home))
         return 2;
     MvbcEmulator bus;
-    if (!bus.start())
-        return 2;
-    const QByteArray link = qgetenv("DDU_SIU_DEVICE");
-    QDir().mkpath(QFileInfo(QString::fromLocal8Bit(link)).absolutePath());
-    ::unlink(link.constData());
-    if (::symlink(bus.slavePath().toLocal8Bit().constData(), link.constData()) != 0)
+    if (!bus.start() || !linkEmulatorLine(bus))
         return 2;
     InputLineSimulator simulator;
-    const QString keypad = qEnvironmentVariable("DDU_KEYPAD_DEVICE");
-    const QString touch = qEnvironmentVariable("DDU_TOUCH_DEVICE");
-    if (!simulator.start(keypad, touch))
+    if (!startInputLines(simulator))
         return 2;
     emulator = &bus;
     lines = &simulator;
