@@ -4,7 +4,20 @@
 #include "ddu_test_main.h"
 #include "mvbc_emulator.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <unistd.h>
+
+// Links the interface unit's line that the test's environment names to the emulator's
+// terminal, the link's folder made first.
+inline bool linkEmulatorLine(const MvbcEmulator &emulator)
+{
+    const QByteArray link = qgetenv("DDU_SIU_DEVICE");
+    QDir().mkpath(QFileInfo(QString::fromLocal8Bit(link)).absolutePath());
+    ::unlink(link.constData());
+    return ::symlink(emulator.slavePath().toLocal8Bit().constData(), link.constData()) == 0;
+}
 
 // Main of a test program whose display talks to the bus controller emulator. The
 // settings are read before main, so the emulator's terminal is reached through the link
@@ -16,11 +29,7 @@
         if (!dduTestEnvironmentReady())                                                              \
             return 2;                                                                                \
         MvbcEmulator emulator;                                                                       \
-        if (!emulator.start())                                                                       \
-            return 2;                                                                                \
-        const QByteArray link = qgetenv("DDU_SIU_DEVICE");                                           \
-        ::unlink(link.constData());                                                                  \
-        if (::symlink(emulator.slavePath().toLocal8Bit().constData(), link.constData()) != 0)        \
+        if (!emulator.start() || !linkEmulatorLine(emulator))                                        \
             return 2;                                                                                \
         QApplication app(argc, argv);                                                                \
         TestClass test(emulator);                                                                    \

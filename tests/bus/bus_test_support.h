@@ -1,6 +1,7 @@
 #ifndef BUS_TEST_SUPPORT_H
 #define BUS_TEST_SUPPORT_H
 
+#include "bus_shared.h"
 #include "mvb_startup.h"
 #include "mvbc_emulator.h"
 
@@ -36,5 +37,29 @@ inline QVector<quint16> words(int count, std::initializer_list<QPair<int, quint1
 
 using Words = QVector<quint16>;
 Q_DECLARE_METATYPE(Words)
+
+// Passes a thread made since its life count, which wraps at 256, stood at `start`.
+inline int passesSince(int start, int life)
+{
+    return (life - start + 256) % 256;
+}
+
+inline int busPassesSince(int start)
+{
+    return passesSince(start, DDU_MVB_Thread_Life);
+}
+
+// Waits, without a fixed sleep, until the bus thread has made `passes` more passes, each
+// within `timeoutMs`.
+inline bool passesMade(int passes, int timeoutMs = 5000)
+{
+    int seen = DDU_MVB_Thread_Life;
+    for (int made = 0; made < passes; ++made) {
+        if (!QTest::qWaitFor([&] { return DDU_MVB_Thread_Life != seen; }, timeoutMs))
+            return false;
+        seen = DDU_MVB_Thread_Life;
+    }
+    return true;
+}
 
 #endif // BUS_TEST_SUPPORT_H

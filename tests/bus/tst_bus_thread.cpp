@@ -24,19 +24,6 @@ QList<int> subSystems()
     return QList<int>(std::begin(MVB_DDU_LOCO_SUB_System), std::end(MVB_DDU_LOCO_SUB_System));
 }
 
-// Waits, without a fixed sleep, until the thread has made `passes` more passes.
-bool passesMade(int passes)
-{
-    int seen = DDU_MVB_Thread_Life;
-    for (int made = 0; made < passes;) {
-        if (!QTest::qWaitFor([&] { return DDU_MVB_Thread_Life != seen; }, 5000))
-            return false;
-        seen = DDU_MVB_Thread_Life;
-        ++made;
-    }
-    return true;
-}
-
 } // namespace
 
 class BusThreadTest : public QObject

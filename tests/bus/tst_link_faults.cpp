@@ -5,6 +5,7 @@
 // same path is set up and read.
 
 #include "bus_shared.h"
+#include "bus_test_support.h"
 #include "lmvf_ext.h"
 #include "mvb_monitor.h"
 #include "mvb_startup.h"
@@ -53,18 +54,6 @@ double processCpuSeconds()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec + t.tv_nsec / 1e9;
-}
-
-// Waits, without a fixed sleep, until the bus thread has made `passes` more passes.
-bool passesMade(int passes, int timeoutMs)
-{
-    int seen = DDU_MVB_Thread_Life;
-    for (int made = 0; made < passes; ++made) {
-        if (!QTest::qWaitFor([&] { return DDU_MVB_Thread_Life != seen; }, timeoutMs))
-            return false;
-        seen = DDU_MVB_Thread_Life;
-    }
-    return true;
 }
 
 } // namespace
@@ -200,7 +189,7 @@ void LinkFaultsTest::silenceWithoutSpinning()
     const int life = DDU_MVB_Thread_Life;
     QVERIFY(m_emulator->waitFor([&] { return m_emulator->counters().exchanges >= exchanges + 2; }, 5000));
     // One exchange, one pass: the thread waits on the line, it does not spin.
-    QVERIFY((DDU_MVB_Thread_Life - life + 256) % 256 <= 3);
+    QVERIFY(busPassesSince(life) <= 3);
     m_emulator->clearFaults();
     QVERIFY(QTest::qWaitFor(valuesLive, 5000));
 }

@@ -38,22 +38,26 @@ public:
             m_active = ::chmod(m_folder.constData(), 0555) == 0;
         }
     }
-    ~WriteBlock()
-    {
-        if (!m_active)
-            return;
-        if (m_kind == FileSizeLimit)
-            setrlimit(RLIMIT_FSIZE, &m_limit);
-        else if (geteuid() == 0)
-            setImmutable(false);
-        else
-            ::chmod(m_folder.constData(), 0755);
-    }
+    ~WriteBlock() { lift(); }
     WriteBlock(const WriteBlock &) = delete;
     WriteBlock &operator=(const WriteBlock &) = delete;
 
     // False when this machine cannot make the block (the test then skips).
     bool isActive() const { return m_active; }
+
+    // Takes the block away before the object ends; false if it was not in place or could
+    // not be undone.
+    bool lift()
+    {
+        if (!m_active)
+            return false;
+        m_active = false;
+        if (m_kind == FileSizeLimit)
+            return setrlimit(RLIMIT_FSIZE, &m_limit) == 0;
+        if (geteuid() == 0)
+            return setImmutable(false);
+        return ::chmod(m_folder.constData(), 0755) == 0;
+    }
 
 private:
     bool setImmutable(bool on)

@@ -2,12 +2,10 @@
 
 #include "ddu_test_main.h"
 #include "default_var.h"
-#include "inputline_simulator.h"
+#include "inputline_test_main.h"
 #include "picture.h"
 #include "screen_id.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -411,21 +409,6 @@ void InputLinesTest::screenLeftByTouchTakesNoTouches()
     QCOMPARE(m_recorder->clicks, QStringList{"home"});
 }
 
-// The lines must be in place before the display reads its settings, which may happen
-// before main: the environment names fixed paths, and the simulator links them here.
-int main(int argc, char *argv[])
-{
-    InputLineSimulator simulator;
-    const QString keypad = qEnvironmentVariable("DDU_KEYPAD_DEVICE");
-    const QString touch = qEnvironmentVariable("DDU_TOUCH_DEVICE");
-    QDir().mkpath(QFileInfo(keypad).absolutePath());
-    QDir().mkpath(QFileInfo(touch).absolutePath());
-    if (!simulator.start(keypad, touch) || !dduTestEnvironmentReady())
-        return 2;
-    lines = &simulator;
-    QApplication app(argc, argv);
-    InputLinesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DDU_INPUTLINE_TEST_MAIN(InputLinesTest, lines)
 
 #include "tst_input_lines.moc"

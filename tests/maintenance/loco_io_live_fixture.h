@@ -6,6 +6,8 @@
 
 #include "loco_io_fixture.h"
 
+#include "../bus/bus_test_support.h"
+
 #include "bus_shared.h"
 #include "mvbc_emulator.h"
 
@@ -13,16 +15,10 @@
 #include <QThread>
 #include <QVector>
 
-using Words = QVector<quint16>;
-Q_DECLARE_METATYPE(Words)
-
 // The sixteen words of a port, all zero but those given as (word, value).
 inline Words words(std::initializer_list<QPair<int, quint16>> set = {})
 {
-    Words result(16, 0);
-    for (const auto &w : set)
-        result[w.first] = w.second;
-    return result;
+    return words(16, set);
 }
 
 // The same words on the eight ports of the remote I/O units.
@@ -39,9 +35,9 @@ inline void waitForBusCycles()
 {
     const int start = DDU_MVB_Thread_Life;
     QDeadlineTimer deadline(10000);
-    while ((DDU_MVB_Thread_Life - start + 256) % 256 < 3 && !deadline.hasExpired())
+    while (busPassesSince(start) < 3 && !deadline.hasExpired())
         QThread::msleep(2);
-    QVERIFY((DDU_MVB_Thread_Life - start + 256) % 256 >= 3);
+    QVERIFY(busPassesSince(start) >= 3);
 }
 
 #endif // LOCO_IO_LIVE_FIXTURE_H

@@ -3,11 +3,9 @@
 #include "maintenance_fixture.h"
 
 #include "ddu_test_main.h"
-#include "inputline_simulator.h"
+#include "inputline_test_main.h"
 #include "screen_id.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
@@ -198,20 +196,6 @@ void MaintenanceAccessTest::locksAfterIdleTicks()
     QVERIFY(!shown("Gmaint_ddudisp"));
 }
 
-// The lines must be in place before the display reads its settings.
-int main(int argc, char *argv[])
-{
-    InputLineSimulator simulator;
-    const QString keypad = qEnvironmentVariable("DDU_KEYPAD_DEVICE");
-    const QString touch = qEnvironmentVariable("DDU_TOUCH_DEVICE");
-    QDir().mkpath(QFileInfo(keypad).absolutePath());
-    QDir().mkpath(QFileInfo(touch).absolutePath());
-    if (!simulator.start(keypad, touch) || !dduTestEnvironmentReady())
-        return 2;
-    lines = &simulator;
-    QApplication app(argc, argv);
-    MaintenanceAccessTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DDU_INPUTLINE_TEST_MAIN(MaintenanceAccessTest, lines)
 
 #include "tst_maintenance_access.moc"

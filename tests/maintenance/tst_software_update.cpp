@@ -4,7 +4,7 @@
 #include "equipment_fixture.h"
 
 #include "input_globals.h"
-#include "inputline_simulator.h"
+#include "inputline_test_main.h"
 #include "usb_transfer.h"
 
 #include "ddu_test_main.h"
@@ -380,18 +380,5 @@ void SoftwareUpdateTest::cancelReturnsToTheConfigurePage()
     QVERIFY(!widget("Gpassword_blur_soft")->isVisible());
 }
 
-// The lines must be in place before the display reads its settings.
-int main(int argc, char *argv[])
-{
-    InputLineSimulator simulator;
-    const QString keypad = qEnvironmentVariable("DDU_KEYPAD_DEVICE");
-    const QString touch = qEnvironmentVariable("DDU_TOUCH_DEVICE");
-    QDir().mkpath(QFileInfo(keypad).absolutePath());
-    if (!simulator.start(keypad, touch) || !dduTestEnvironmentReady())
-        return 2;
-    lines = &simulator;
-    QApplication app(argc, argv);
-    SoftwareUpdateTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+DDU_INPUTLINE_TEST_MAIN(SoftwareUpdateTest, lines)
 #include "tst_software_update.moc"

@@ -2,6 +2,8 @@
 // never reaches it; it is opened here by its builder.
 #include "menu_fixture.h"
 
+#include "../files/write_block.h"
+
 #include "ddu_test_main.h"
 #include "driver_details_file.h"
 #include "onscreen_keyboard.h"
@@ -12,8 +14,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
 
 using KeypadUser = MainWindow::KeypadUser;
 
@@ -220,13 +221,10 @@ void DriverDetailsTest::failedSaveIsReported()
     QVERIFY(QFile::copy(QStringLiteral(MENU_FIXTURES "/driver_details_short.txt"), path));
     m_window->dr_details();
     typeInto(0, QStringLiteral("A B C D E F G H I J K L M N O P Submit"));
-    rlimit saved{};
+    std::optional<WriteBlock> full;
     if (fileSizeLimit) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = 16;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        full.emplace(WriteBlock::FileSizeLimit, QFileInfo(path).absolutePath());
+        QVERIFY(full->isActive());
     } else {
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkpath(path));
@@ -234,7 +232,7 @@ void DriverDetailsTest::failedSaveIsReported()
     const bool saved_ok = m_window->Driver_Details_File();
     m_window->on_save_btn_clicked();
     if (fileSizeLimit)
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+        QVERIFY(full->lift());
     QVERIFY(!saved_ok);
     QCOMPARE(messageShown(), QStringLiteral("ERROR File Not Saved"));
     if (fileSizeLimit) {

@@ -1,42 +1,89 @@
 #ifndef MVBVIEWS_FIXTURE_H
 #define MVBVIEWS_FIXTURE_H
 
-// Shared by the MVB view tests: the keypad keys a maintainer presses, and the buttons a
-// press or touch has drawn pressed.
+// Shared by the MVB view tests: their fixture files, port words, and a shown main window
+// whose tick and bus cycles run only when a test calls them, with the keypad of the
+// driver menu tests.
 
-#include "mainwindow.h"
+#include "../menus/menu_fixture.h"
 
-#include "input_globals.h"
+#include "bus_shared.h"
+#include "mvb_startup.h"
+#include "mvb_thread.h"
 
-#include <QAbstractButton>
-#include <QStringList>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVector>
 
-// Keys by name, blank-separated ("Esc Up Down Enter"), each handled as the tick would.
-inline void pressKeys(MainWindow *window, const QString &keys)
+#include <initializer_list>
+#include <memory>
+
+inline QString fixture(const QString &name)
 {
-    const struct {
-        const char *name;
-        bool *flag;
-    } kKeys[] = {{"Esc", &Keyboard_ESC_Pressed}, {"Up", &Keyboard_UP_Pressed},
-                 {"Down", &Keyboard_Down_Pressed}, {"Enter", &Keyboard_Enter_Pressed}};
-    for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        for (const auto &k : kKeys) {
-            if (key == QLatin1String(k.name))
-                *k.flag = true;
-        }
-        window->Key_Pressed_Function();
-    }
+    return QStringLiteral(FIXTURES "/mvbviews/") + name;
 }
 
-// Buttons drawn pressed now: animateClick presses at once and clicks a moment later.
-inline QStringList buttonsDrawnDown(const MainWindow *window)
+// `count` words, the first ones as given and the rest zero.
+inline QVector<quint16> words(int count, std::initializer_list<quint16> first = {})
 {
-    QStringList down;
-    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (button->isDown())
-            down << button->objectName();
-    }
-    return down;
+    QVector<quint16> result(count, 0);
+    int i = 0;
+    for (quint16 w : first)
+        result[i++] = w;
+    return result;
 }
+
+class MvbViewsFixture
+{
+public:
+    // The window's own bus thread stays idle; the test runs the cycles itself.
+    void createWindow()
+    {
+        MVB_SW_Enable = 0;
+        QCOMPARE(mvb_bringUp(), 0);
+        m_window = std::make_unique<MainWindow>();
+        m_window->setGeometry(0, 0, 1024, 768);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        timer1->stop();
+        Max_Freshness = 10000;
+    }
+    void destroyWindow()
+    {
+        m_window.reset();
+        MVB_SW_Enable = 1;
+    }
+    // The keypad at rest, no key held.
+    void resetKeys()
+    {
+        key_pressure = 0;
+        key_pressure_max = 1;
+        m_window->Keyboard_Key_Presssed_Reset();
+    }
+
+    template <typename T = QWidget>
+    T *widget(const QString &name) const
+    {
+        T *w = m_window->findChild<T *>(name);
+        if (!w)
+            qFatal("no widget %s", qPrintable(name));
+        return w;
+    }
+    QString text(const char *label) const { return widget<QLabel>(QLatin1String(label))->text(); }
+    QString cell(const char *name, int row, int col) const
+    {
+        const QTableWidgetItem *item = widget<QTableWidget>(QLatin1String(name))->item(row, col);
+        return item ? item->text() : QStringLiteral("<none>");
+    }
+
+    void busCycle() { m_bus.busCycle(); }
+    void tick() { m_window->guiupdate_fun(); }
+
+    void press(const QString &keys) { pressKeys(m_window.get(), keys); }
+    QStringList buttonsDown() const { return ::buttonsDown(m_window.get()); }
+
+    std::unique_ptr<MainWindow> m_window;
+    Mvb_Thread m_bus;   // never started: its cycle is run by the test
+};
 
 #endif // MVBVIEWS_FIXTURE_H

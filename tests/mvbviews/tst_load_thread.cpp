@@ -4,6 +4,7 @@
 
 #include "ddu_test_main.h"
 #include "load_thread.h"
+#include "mvbviews_fixture.h"
 #include "signal_descriptor.h"
 
 #include <QFile>
@@ -11,11 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-QString fixture(const QString &name)
-{
-    return QStringLiteral(FIXTURES "/mvbviews/") + name;
-}
 
 // What reached the GUI thread, one line per signal: "stage count" or "row,column text".
 class Receiver : public QObject

@@ -34,20 +34,6 @@ namespace {
 
 MvbcEmulator *emulator = nullptr;
 
-QString fixture(const QString &name)
-{
-    return QStringLiteral(FIXTURES "/") + name;
-}
-
-QVector<quint16> words(int count, std::initializer_list<quint16> first = {})
-{
-    QVector<quint16> result(count, 0);
-    int i = 0;
-    for (quint16 w : first)
-        result[i++] = w;
-    return result;
-}
-
 enum class Page { Freshness, Telegram };
 
 void setCurrentRow(bool freshness, int row)
@@ -65,7 +51,7 @@ int currentRow(bool freshness)
 
 } // namespace
 
-class MvbMonitorsTest : public QObject
+class MvbMonitorsTest : public QObject, public MvbViewsFixture
 {
     Q_OBJECT
 
@@ -73,24 +59,7 @@ public:
     explicit MvbMonitorsTest(MvbcEmulator &bus) { emulator = &bus; }
 
 private:
-    std::unique_ptr<MainWindow> m_window;
-    Mvb_Thread m_bus;   // never started: its cycle is run by the test
-
-    template <typename T = QWidget>
-    T *widget(const char *name) const
-    {
-        T *w = m_window->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
-    }
     QTableWidget *table(const char *name) const { return widget<QTableWidget>(name); }
-    QString text(const char *label) const { return widget<QLabel>(label)->text(); }
-    QString cell(const char *name, int row, int col) const
-    {
-        const QTableWidgetItem *item = table(name)->item(row, col);
-        return item ? item->text() : QStringLiteral("<none>");
-    }
 
     // A monitor page as the maintenance menu opens it, access open.
     void open(Page page)
@@ -110,13 +79,6 @@ private:
         m_window->binary_details();
     }
 
-    void busCycle() { m_bus.busCycle(); }
-
-    void tick() { m_window->guiupdate_fun(); }
-
-    void press(const QString &keys) { pressKeys(m_window.get(), keys); }
-    QStringList buttonsDown() const { return buttonsDrawnDown(m_window.get()); }
-
     // A pressed button's slot follows from the event loop; let it run now, so that no
     // click of one case lands in another.
     void finishClicks()
@@ -130,15 +92,7 @@ private slots:
     {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QVERIFY(QDir().mkpath(QStringLiteral(MVBVIEWS_ARTEFACTS)));
-        // The window's own bus thread stays idle; the test runs the cycles itself.
-        MVB_SW_Enable = 0;
-        QCOMPARE(mvb_bringUp(), 0);
-        m_window = std::make_unique<MainWindow>();
-        m_window->setGeometry(0, 0, 1024, 768);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        timer1->stop();
-        Max_Freshness = 10000;
+        createWindow();
     }
 
     void init()
@@ -146,18 +100,12 @@ private slots:
         Selected_CAB_Type = 0;
         Table_updown_Telegram = 0;
         Table_updown_Freshness = 0;
-        key_pressure = 0;
-        key_pressure_max = 1;
-        m_window->Keyboard_Key_Presssed_Reset();
+        resetKeys();
     }
 
     void cleanup() { finishClicks(); }
 
-    void cleanupTestCase()
-    {
-        m_window.reset();
-        MVB_SW_Enable = 1;
-    }
+    void cleanupTestCase() { destroyWindow(); }
 
     void openersKeepTheAccessGuard();
     void telegramViews_data();
@@ -184,7 +132,7 @@ private slots:
 // selected, and not at all while maintenance access is locked.
 void MvbMonitorsTest::openersKeepTheAccessGuard()
 {
-    usePortTable(fixture("mvbviews/ports.xml"));
+    usePortTable(fixture("ports.xml"));
     for (Page page : {Page::Freshness, Page::Telegram}) {
         const bool fresh = page == Page::Freshness;
         m_window->grpbox_setvisible();
@@ -252,7 +200,7 @@ void MvbMonitorsTest::telegramViews()
     QFETCH(QVector<quint16>, published);
     QFETCH(QStringList, labels);
     QFETCH(QStringList, texts);
-    usePortTable(fixture("mvbviews/ports.xml"));
+    usePortTable(fixture("ports.xml"));
     open(Page::Telegram);
     emulator->publish(quint16(3900 + row), published, 40);
     selectPort(row);
@@ -283,7 +231,7 @@ void MvbMonitorsTest::fCodesBeyondFourAreBounded()
 {
     QCOMPARE(boundedFCode(9), 4);
     QCOMPARE(boundedFCode(-3), 0);
-    usePortTable(fixture("mvbviews/ports.xml"));
+    usePortTable(fixture("ports.xml"));
     open(Page::Telegram);
     QCOMPARE(cell("tmvbtelegram", 7, 2), QStringLiteral("4"));
     // A list cell that says otherwise is bounded by the views as well.
@@ -319,7 +267,7 @@ void MvbMonitorsTest::ownTelegram()
     QFETCH(int, row);
     QFETCH(QString, type);
     QFETCH(bool, own);
-    usePortTable(fixture("mvbviews/ports.xml"));
+    usePortTable(fixture("ports.xml"));
     Selected_CAB_Type = cab;
     emulator->publish(3201, words(4, {0, 0x0404}), 250);
     open(Page::Telegram);
@@ -353,7 +301,7 @@ void MvbMonitorsTest::ownTelegram()
 // they are not passed off as the new port's.
 void MvbMonitorsTest::wordsOfAnotherPortAreNotShown()
 {
-    usePortTable(fixture("mvbviews/ports.xml"));
+    usePortTable(fixture("ports.xml"));
     emulator->publish(3900, words(1, {0xAAAA}), 0);
     emulator->publish(3901, words(2, {0x5555, 0x5555}), 0);
     open(Page::Telegram);
@@ -378,7 +326,7 @@ void MvbMonitorsTest::wordsOfAnotherPortAreNotShown()
 // "Reset Max".
 void MvbMonitorsTest::freshnessOfAPortThatStops()
 {
-    usePortTable(fixture("mvbviews/ports.xml"));
+    usePortTable(fixture("ports.xml"));
     open(Page::Freshness);
     QVERIFY(table("tmvbfreshness")->isVisible());
     QCOMPARE(cell("tmvbfreshness", 2, 0), QStringLiteral("3902"));
@@ -420,8 +368,8 @@ void MvbMonitorsTest::freshnessOfAPortThatStops()
 void MvbMonitorsTest::emptyOrMalformedPortTable_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("malformed") << fixture("bus/malformed.xml");
-    QTest::newRow("missing") << fixture("mvbviews/absent.xml");
+    QTest::newRow("malformed") << QStringLiteral(FIXTURES "/bus/malformed.xml");
+    QTest::newRow("missing") << fixture("absent.xml");
 }
 
 // With no port every list is hidden and every arrow, scroll, touch, key and refresh
@@ -521,7 +469,7 @@ void MvbMonitorsTest::listArrows()
 
 void MvbMonitorsTest::viewSurvivesANewPortNotAReopening()
 {
-    usePortTable(fixture("mvbviews/ports.xml"));
+    usePortTable(fixture("ports.xml"));
     open(Page::Telegram);
     m_window->on_bmvbtele_byte_clicked();
     QCOMPARE(key_press_select_key, int(ByteView));
@@ -577,13 +525,14 @@ void MvbMonitorsTest::rings()
         {"menu border", Key_menu_border_Style},
         {"menu chosen border", key_menu_border_select_Style},
     };
-    usePortTable(fixture("mvbviews/ports.xml"));
+    usePortTable(fixture("ports.xml"));
     open(Page(page));
     if (chosenView == WordView)
         m_window->on_bmvbtele_word_clicked();
     m_window->Keyboard_Key_Global_Reset();
     m_window->Key_Pressed_Function();
     press(keys);
+    QVERIFY2(styles.contains(style), qPrintable(style));
     QCOMPARE(widget(qPrintable(focused))->styleSheet(), styles.value(style));
     // Outside the focus the page's own entries keep their chosen look.
     const QString own = page == int(Page::Freshness) ? "mvbfreshness" : "mvbtelegram";

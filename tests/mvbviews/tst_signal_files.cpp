@@ -4,6 +4,7 @@
 
 #include "ddu_test_main.h"
 #include "mvb_monitor.h"
+#include "mvbviews_fixture.h"
 #include "signal_descriptor.h"
 #include "signal_set_file.h"
 
@@ -16,11 +17,6 @@
 #include <vector>
 
 namespace {
-
-QString fixture(const QString &name)
-{
-    return QStringLiteral(FIXTURES "/mvbviews/") + name;
-}
 
 struct RawSignal {
     const char *name;

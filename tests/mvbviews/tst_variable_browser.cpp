@@ -8,9 +8,9 @@
 
 #include "atomic_file.h"
 #include "bus_shared.h"
-#include "ddu_test_main.h"
+#include "emulator_test_main.h"
 #include "input_globals.h"
-#include "inputline_simulator.h"
+#include "inputline_test_main.h"
 #include "load_thread.h"
 #include "mainwindow_globals.h"
 #include "mvb_monitor.h"
@@ -37,61 +37,29 @@
 #include <QtTest>
 
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 MvbcEmulator *emulator = nullptr;
 InputLineSimulator *lines = nullptr;
 
-QString fixture(const QString &name)
-{
-    return QStringLiteral(FIXTURES "/mvbviews/") + name;
-}
-
 QString descriptorPath()
 {
     return DduSettings::dataPath(QStringLiteral("file/master/zel_descriptor.xml"));
-}
-
-QVector<quint16> words(int count, std::initializer_list<quint16> first = {})
-{
-    QVector<quint16> result(count, 0);
-    int i = 0;
-    for (quint16 w : first)
-        result[i++] = w;
-    return result;
 }
 
 const QColor kMark(29, 65, 74, 135);
 
 } // namespace
 
-class VariableBrowserTest : public QObject
+class VariableBrowserTest : public QObject, public MvbViewsFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> m_window;
-    Mvb_Thread m_bus;   // never started: its cycle is run by the test
-
-    template <typename T = QWidget>
-    T *widget(const QString &name) const
-    {
-        T *w = m_window->findChild<T *>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
-    }
     QTableWidget *table() const { return widget<QTableWidget>("t_mvbvar"); }
     bool shown(const char *name) const { return widget(QLatin1String(name))->isVisible(); }
     void click(const char *name) const { widget<QAbstractButton>(QLatin1String(name))->click(); }
-    QString text(const char *label) const { return widget<QLabel>(QLatin1String(label))->text(); }
-    QString cell(const char *name, int row, int col) const
-    {
-        const QTableWidgetItem *item = widget<QTableWidget>(QLatin1String(name))->item(row, col);
-        return item ? item->text() : QStringLiteral("<none>");
-    }
     QLabel *loadingLabel() const
     {
         for (QLabel *label : m_window->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -158,8 +126,6 @@ private:
     }
     bool marked(int row) const { return table()->item(row, 1)->background().color() == kMark; }
 
-    void press(const QString &keys) { pressKeys(m_window.get(), keys); }
-    QStringList buttonsDown() const { return buttonsDrawnDown(m_window.get()); }
     // A pressed button's slot follows from the event loop a moment later; let it run.
     void finishClicks() { QTRY_VERIFY_WITH_TIMEOUT(buttonsDown().isEmpty(), 10000); }
     // A touch written into the touch line as the panel sends it, taken by the tick's
@@ -178,8 +144,6 @@ private:
         key_pressure = 0;
         m_window->Touch_Screen_Connect(at.x(), at.y());
     }
-    void busCycle() { m_bus.busCycle(); }
-    void tick() { m_window->guiupdate_fun(); }
     void screenshot(const QString &name)
     {
         // As the event loop would before the screen shows: the views' delayed layouts run.
@@ -216,22 +180,10 @@ private slots:
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QVERIFY(QDir().mkpath(QStringLiteral(MVBVIEWS_ARTEFACTS)));
         QVERIFY(QDir().mkpath(DduSettings::dataPath(QStringLiteral("file/micview"))));
-        MVB_SW_Enable = 0;
-        QCOMPARE(mvb_bringUp(), 0);
-        m_window = std::make_unique<MainWindow>();
-        m_window->setGeometry(0, 0, 1024, 768);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        timer1->stop();
-        Max_Freshness = 10000;
+        createWindow();
         readPortTable(portTablePath());
     }
-    void init()
-    {
-        key_pressure = 0;
-        key_pressure_max = 1;
-        m_window->Keyboard_Key_Presssed_Reset();
-    }
+    void init() { resetKeys(); }
     void cleanup()
     {
         finishClicks();
@@ -239,11 +191,7 @@ private slots:
             closeMessage();
         m_window->grpbox_setvisible();
     }
-    void cleanupTestCase()
-    {
-        m_window.reset();
-        MVB_SW_Enable = 1;
-    }
+    void cleanupTestCase() { destroyWindow(); }
 
     void noSignalsEndsTheLoad();
     void firstEntryLoadsOnce();
@@ -897,6 +845,7 @@ void VariableBrowserTest::rings()
     if (!popup.isEmpty())
         QVERIFY(QMetaObject::invokeMethod(m_window.get(), qPrintable(popup)));
     press(keys);
+    QVERIFY2(styles.contains(style), qPrintable(style));
     QCOMPARE(widget(focused)->styleSheet(), styles.value(style));
     if (!open.isEmpty())
         QVERIFY(shown(qPrintable(open)));
@@ -1034,17 +983,10 @@ int main(int argc, char *argv[])
     if (!copyTree(QStringLiteral(DATA_TREE), home))
         return 2;
     MvbcEmulator bus;
-    if (!bus.start())
-        return 2;
-    const QByteArray link = qgetenv("DDU_SIU_DEVICE");
-    QDir().mkpath(QFileInfo(QString::fromLocal8Bit(link)).absolutePath());
-    ::unlink(link.constData());
-    if (::symlink(bus.slavePath().toLocal8Bit().constData(), link.constData()) != 0)
+    if (!bus.start() || !linkEmulatorLine(bus))
         return 2;
     InputLineSimulator simulator;
-    const QString keypad = qEnvironmentVariable("DDU_KEYPAD_DEVICE");
-    const QString touch = qEnvironmentVariable("DDU_TOUCH_DEVICE");
-    if (!simulator.start(keypad, touch))
+    if (!startInputLines(simulator))
         return 2;
     emulator = &bus;
     lines = &simulator;

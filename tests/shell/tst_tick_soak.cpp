@@ -6,6 +6,7 @@
 
 #include "mainwindow.h"
 
+#include "../bus/bus_test_support.h"
 #include "../maintenance/loco_io_fixture.h"
 
 #include "bus_shared.h"
@@ -92,11 +93,6 @@ const Screen kScreens[] = {
 };
 constexpr int kScreenCount = int(std::size(kScreens));
 
-int cyclesSince(int lifeAtStart, int life)
-{
-    return (life - lifeAtStart + 256) % 256;
-}
-
 } // namespace
 
 class TickSoakTest : public QObject
@@ -170,7 +166,7 @@ void TickSoakTest::tickBesideTheBusAndEventThreads()
     for (int i = 0; i < kScreenCount; ++i)
         QVERIFY2(visits[i] > 0, kScreens[i].name);
     QVERIFY2(busCycles > 10, qPrintable(QString::number(busCycles)));
-    QVERIFY(cyclesSince(eventLifeAtStart, DDU_Pixy_Thread_Life) > 0);
+    QVERIFY(passesSince(eventLifeAtStart, DDU_Pixy_Thread_Life) > 0);
     // The event thread decodes the records the bus delivered on its next pass, which a
     // loaded machine may bring after the soak's last tick.
     QVERIFY(QTest::qWaitFor(
@@ -185,7 +181,7 @@ void TickSoakTest::tickBesideTheBusAndEventThreads()
     publishScenarioStep(m_emulator, 150.0);
     const auto settled = [&] {
         const int life = DDU_MVB_Thread_Life;
-        return QTest::qWaitFor([&] { return cyclesSince(life, DDU_MVB_Thread_Life) >= 3; }, 10000);
+        return QTest::qWaitFor([&] { return busPassesSince(life) >= 3; }, 10000);
     };
     QVERIFY(settled());
     kScreens[0].open(m_window.get());

@@ -1,0 +1,36 @@
+#ifndef INPUTLINE_TEST_MAIN_H
+#define INPUTLINE_TEST_MAIN_H
+
+#include "ddu_test_main.h"
+#include "inputline_simulator.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+// Starts the simulator with its keypad and touch lines linked where the test's
+// environment names them, the links' folders made first.
+inline bool startInputLines(InputLineSimulator &simulator)
+{
+    const QString keypad = qEnvironmentVariable("DDU_KEYPAD_DEVICE");
+    const QString touch = qEnvironmentVariable("DDU_TOUCH_DEVICE");
+    QDir().mkpath(QFileInfo(keypad).absolutePath());
+    QDir().mkpath(QFileInfo(touch).absolutePath());
+    return simulator.start(keypad, touch);
+}
+
+// Main of a test program whose display reads its keypad and touch panel from the
+// simulator. The lines must be in place before the display reads its settings, which may
+// happen before main; `lines` is the test's pointer, set to the running simulator.
+#define DDU_INPUTLINE_TEST_MAIN(TestClass, lines)                                                    \
+    int main(int argc, char *argv[])                                                                 \
+    {                                                                                                \
+        InputLineSimulator simulator;                                                                \
+        if (!startInputLines(simulator) || !dduTestEnvironmentReady())                               \
+            return 2;                                                                                \
+        lines = &simulator;                                                                          \
+        QApplication app(argc, argv);                                                                \
+        TestClass test;                                                                              \
+        return QTest::qExec(&test, argc, argv);                                                      \
+    }
+
+#endif // INPUTLINE_TEST_MAIN_H
