@@ -75,12 +75,6 @@ const PageWidget kTelegramFilterPlaces[] = {
     {"label_2", {470, 40, 10, 390}},
     {"telegram_line_2", {470, 40, 2, 390}},
 };
-const ButtonIcon kTelegramFilterArrows[] = {
-    {"tele_top", &Dir_rms_img_ArrowTop, {43, 40}},
-    {"tele_up", &Dir_rms_img_ArrowUp, {37, 37}},
-    {"tele_down", &Dir_rms_img_ArrowDown, {37, 37}},
-    {"tele_bottom", &Dir_rms_img_ArrowBottom, {43, 40}},
-};
 const char *const kTelegramFilterHeaders[] = {
     QT_TRANSLATE_NOOP("MainWindow", "Selection"),
     QT_TRANSLATE_NOOP("MainWindow", "Telegram"),
@@ -269,12 +263,12 @@ void MainWindow::on_tele_filter_clicked()
     ui->Gtelegram->show();
     ui->Gtelegram->raise();
     layOutPageWidgets(this, kTelegramFilterPlaces);
-    setButtonIcons(this, kTelegramFilterArrows, int(std::size(kTelegramFilterArrows)));
+    setListArrowIcons(ui->tele_top, ui->tele_up, ui->tele_down, ui->tele_bottom);
     QTableWidget *list = ui->t_MVBfiltertelegram;
     applyListLook(list);
     list->setAutoScroll(false);
-    for (const ButtonIcon &arrow : kTelegramFilterArrows)
-        findChild<QWidget *>(QLatin1String(arrow.button))->raise();
+    for (QWidget *arrow : {ui->tele_top, ui->tele_up, ui->tele_down, ui->tele_bottom})
+        arrow->raise();
     telegram_filter();
     Keyboard_Key_Global_Reset();
     Key_Pressed_Function();

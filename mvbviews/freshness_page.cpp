@@ -35,13 +35,6 @@ const PageWidget kFreshnessPlaces[] = {
     {"bmvbfreh_bottom", {673, 555, 90, 60}},
 };
 
-const ButtonIcon kFreshnessArrows[] = {
-    {"bmvbfreh_top", &Dir_rms_img_ArrowTop, {43, 40}},
-    {"bmvbfreh_up", &Dir_rms_img_ArrowUp, {37, 37}},
-    {"bmvbfreh_down", &Dir_rms_img_ArrowDown, {37, 37}},
-    {"bmvbfreh_bottom", &Dir_rms_img_ArrowBottom, {43, 40}},
-};
-
 const char *const kFreshnessHeaders[] = {
     QT_TRANSLATE_NOOP("MainWindow", "Port"),
     QT_TRANSLATE_NOOP("MainWindow", "Freshness(ms)"),
@@ -72,7 +65,7 @@ void MainWindow::on_mvbfreshness_clicked()
 void MainWindow::showFreshnessMonitor()
 {
     layOutPageWidgets(this, kFreshnessPlaces);
-    setButtonIcons(this, kFreshnessArrows, int(std::size(kFreshnessArrows)));
+    setListArrowIcons(ui->bmvbfreh_top, ui->bmvbfreh_up, ui->bmvbfreh_down, ui->bmvbfreh_bottom);
     Read_Port_Data(1);
     maintenance_update();
 }

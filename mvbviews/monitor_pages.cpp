@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "bus_shared.h"
+#include "default_var.h"
 #include "diag_globals.h"
 #include "lmvf.h"
 #include "marked_list.h"
@@ -70,16 +71,21 @@ QString portTypeText(int portType, int port, int cab)
     return port == ownPort ? QStringLiteral("Source Port") : QStringLiteral("Sink Port");
 }
 
-void setButtonIcons(const QWidget *window, const ButtonIcon *icons, int count)
+void setListArrowIcons(QAbstractButton *top, QAbstractButton *up, QAbstractButton *down, QAbstractButton *bottom)
 {
-    for (int i = 0; i < count; ++i) {
-        auto *button = window->findChild<QAbstractButton *>(QLatin1String(icons[i].button));
-        if (!button) {
-            qWarning("monitor page: the form has no button %s", icons[i].button);
-            continue;
-        }
-        button->setIcon(QIcon(dduPixmap(*icons[i].picture)));
-        button->setIconSize(icons[i].size);
+    const struct {
+        QAbstractButton *button;
+        const QString &picture;
+        QSize size;
+    } arrows[] = {
+        {top, Dir_rms_img_ArrowTop, {43, 40}},
+        {up, Dir_rms_img_ArrowUp, {37, 37}},
+        {down, Dir_rms_img_ArrowDown, {37, 37}},
+        {bottom, Dir_rms_img_ArrowBottom, {43, 40}},
+    };
+    for (const auto &arrow : arrows) {
+        arrow.button->setIcon(QIcon(dduPixmap(arrow.picture)));
+        arrow.button->setIconSize(arrow.size);
     }
 }
 

@@ -1,23 +1,18 @@
 #ifndef MONITOR_PAGES_H
 #define MONITOR_PAGES_H
 
-#include <QSize>
 #include <QString>
 
 #include <vector>
 
+class QAbstractButton;
 class QTableWidget;
 class QWidget;
 
 // Facts the two MVB monitor pages share. GUI thread only.
 
-// The picture of a page's arrow button, set by the page's opener.
-struct ButtonIcon {
-    const char *button;
-    const QString *picture;
-    QSize size;
-};
-void setButtonIcons(const QWidget *window, const ButtonIcon *icons, int count);
+// The pictures of a list's four arrow buttons, set by the page's opener.
+void setListArrowIcons(QAbstractButton *top, QAbstractButton *up, QAbstractButton *down, QAbstractButton *bottom);
 
 // One port of the port table as the lists show it.
 struct PortRow {

@@ -42,13 +42,6 @@ const PageWidget kTelegramPlaces[] = {
     {"mvbtele_fress_value", {640, 83, 150, 29}, "--"},
 };
 
-const ButtonIcon kTelegramArrows[] = {
-    {"bmvbtele_top", &Dir_rms_img_ArrowTop, {43, 40}},
-    {"bmvbtele_up", &Dir_rms_img_ArrowUp, {37, 37}},
-    {"bmvbtele_down", &Dir_rms_img_ArrowDown, {37, 37}},
-    {"bmvbtele_bottm", &Dir_rms_img_ArrowBottom, {43, 40}},
-};
-
 constexpr int kPortListColumns = 3;   // port, port-type text and F-code (both hidden)
 constexpr int kPortListColumnWidth = 116;
 constexpr int kPortListRowHeight = 40;
@@ -72,7 +65,7 @@ void MainWindow::on_mvbtelegram_clicked()
 void MainWindow::showTelegramMonitor()
 {
     layOutPageWidgets(this, kTelegramPlaces);
-    setButtonIcons(this, kTelegramArrows, int(std::size(kTelegramArrows)));
+    setListArrowIcons(ui->bmvbtele_top, ui->bmvbtele_up, ui->bmvbtele_down, ui->bmvbtele_bottm);
     {
         // Words copied before this opening belong to no port shown now.
         StoreLock lock;

@@ -52,13 +52,6 @@ const PageWidget kBrowserPlaces[] = {
     {"mvbvar_display", {642, 569, 138, 50}, QT_TRANSLATE_NOOP("MainWindow", "Display"), true},
 };
 
-const ButtonIcon kBrowserArrows[] = {
-    {"mvbvar_top", &Dir_rms_img_ArrowTop, {43, 40}},
-    {"mvbvar_up", &Dir_rms_img_ArrowUp, {37, 37}},
-    {"mvbvar_down", &Dir_rms_img_ArrowDown, {37, 37}},
-    {"mvbvar_bottom", &Dir_rms_img_ArrowBottom, {43, 40}},
-};
-
 const char *const kBrowserHeaders[] = {
     QT_TRANSLATE_NOOP("MainWindow", "Sel"),
     QT_TRANSLATE_NOOP("MainWindow", "Telegram"),
@@ -140,7 +133,7 @@ void MainWindow::showVariableBrowser()
     filter_flag = 0;
     error_flg = 0;
     layOutPageWidgets(this, kBrowserPlaces);
-    setButtonIcons(this, kBrowserArrows, int(std::size(kBrowserArrows)));
+    setListArrowIcons(ui->mvbvar_top, ui->mvbvar_up, ui->mvbvar_down, ui->mvbvar_bottom);
     QTableWidget *table = ui->t_mvbvar;
     applyListLook(table);
     table->setAutoScroll(false);
