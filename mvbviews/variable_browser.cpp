@@ -77,6 +77,22 @@ void labelColumns(QTableWidget *table)
     table->setHorizontalHeaderLabels(headers);
 }
 
+// The first shown row from `from` (bounded to the table) in the direction `step` (+1 or
+// -1), else the first shown row the other way; 0 when no row is shown.
+int nearestShownRow(const QTableWidget *table, int rows, int from, int step)
+{
+    from = std::clamp(from, 0, std::max(rows - 1, 0));
+    for (int r = from; r >= 0 && r < rows; r += step) {
+        if (!table->isRowHidden(r))
+            return r;
+    }
+    for (int r = from - step; r >= 0 && r < rows; r -= step) {
+        if (!table->isRowHidden(r))
+            return r;
+    }
+    return 0;
+}
+
 } // namespace
 
 QString variableTableSheet(const QString &indicatorBorder)
@@ -276,39 +292,18 @@ void MainWindow::MVBVar_Table_Reset_Colour()
 
 int MainWindow::check_row_visible_down(int row_temp)
 {
-    const int rows = variableList().rowCount();
-    for (int r = std::max(row_temp, 0); r < rows; ++r) {
-        if (!ui->t_mvbvar->isRowHidden(r))
-            return r;
-    }
-    for (int r = std::min(row_temp, rows) - 1; r >= 0; --r) {
-        if (!ui->t_mvbvar->isRowHidden(r))
-            return r;
-    }
-    return 0;
+    return nearestShownRow(ui->t_mvbvar, variableList().rowCount(), row_temp, 1);
 }
 
 int MainWindow::check_row_visible_up(int row_temp)
 {
-    const int rows = variableList().rowCount();
-    for (int r = std::min(row_temp, rows - 1); r >= 0; --r) {
-        if (!ui->t_mvbvar->isRowHidden(r))
-            return r;
-    }
-    for (int r = std::max(row_temp + 1, 0); r < rows; ++r) {
-        if (!ui->t_mvbvar->isRowHidden(r))
-            return r;
-    }
-    return 0;
+    return nearestShownRow(ui->t_mvbvar, variableList().rowCount(), row_temp, -1);
 }
 
 // The arrows move over the shown rows only: `row`, bounded to the table, or the nearest
 // shown row in the direction of the move.
 int MainWindow::shownVariableRow(int row, bool downwards)
 {
-    row = std::clamp(row, 0, std::max(variableList().rowCount() - 1, 0));
-    if (!ui->t_mvbvar->isRowHidden(row))
-        return row;
     return downwards ? check_row_visible_down(row) : check_row_visible_up(row);
 }
 
