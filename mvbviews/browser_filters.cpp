@@ -105,13 +105,12 @@ void filterRows(QTableWidget *table, int column, const std::function<bool(const 
     // The scroll range follows the shown rows now, so that the scrolling below is not cut
     // to the range of the rows shown before.
     table->doItemsLayout();
-    updown_check = true;
+    const MarkedList::OwnMove ownMove;
     const QTableWidgetItem *current = table->item(Table_updown_Variables, VarTelegram);
     if (current && !table->isRowHidden(Table_updown_Variables))
         table->scrollToItem(current, QAbstractItemView::EnsureVisible);
     else
         table->scrollToTop();
-    updown_check = false;
 }
 
 void setAllTicks(QTableWidget *table, Qt::CheckState state)

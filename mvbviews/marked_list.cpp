@@ -13,16 +13,6 @@ namespace {
 const QColor kRowColour(QStringLiteral("#000000"));
 const QColor kMarkColour(29, 65, 74, 135);
 
-// Sets updown_check for its lifetime: the list moves under the program's own hand.
-class OwnMove
-{
-public:
-    OwnMove() { updown_check = true; }
-    ~OwnMove() { updown_check = false; }
-    OwnMove(const OwnMove &) = delete;
-    OwnMove &operator=(const OwnMove &) = delete;
-};
-
 void paintRow(QTableWidget *table, int row, int columns, const QColor &colour)
 {
     for (int col = 0; col < columns; ++col) {
@@ -32,6 +22,16 @@ void paintRow(QTableWidget *table, int row, int columns, const QColor &colour)
 }
 
 } // namespace
+
+MarkedList::OwnMove::OwnMove()
+{
+    updown_check = true;
+}
+
+MarkedList::OwnMove::~OwnMove()
+{
+    updown_check = false;
+}
 
 int MarkedList::rowCount() const
 {

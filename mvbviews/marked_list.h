@@ -16,6 +16,16 @@ class MarkedList
 public:
     enum class Scroll { ToTop, ToBottom, ToRow };
 
+    // Sets updown_check for its lifetime: the list moves under the program's own hand.
+    class OwnMove
+    {
+    public:
+        OwnMove();
+        ~OwnMove();
+        OwnMove(const OwnMove &) = delete;
+        OwnMove &operator=(const OwnMove &) = delete;
+    };
+
     struct Binding {
         QTableWidget *table;
         int (*currentRow)();
