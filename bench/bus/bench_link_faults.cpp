@@ -70,12 +70,6 @@ void report(const char *what, std::vector<double> ms)
                 ms.back());
 }
 
-bool relink(const QString &link, const MvbcEmulator &emulator)
-{
-    ::unlink(QFile::encodeName(link).constData());
-    return ::symlink(QFile::encodeName(emulator.slavePath()).constData(), QFile::encodeName(link).constData()) == 0;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -85,7 +79,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     auto emulator = std::make_unique<MvbcEmulator>();
     const QString link = dir.filePath(QStringLiteral("siu"));
-    if (!dir.isValid() || !emulator->start() || !relink(link, *emulator))
+    if (!dir.isValid() || !emulator->start() || !emulator->linkTerminal(link))
         return 1;
     qputenv("DDU_SIU_DEVICE", QFile::encodeName(link));
     mvb_startUp();
@@ -136,7 +130,7 @@ int main(int argc, char *argv[])
         cpuShare.push_back(100.0 * (cpuSeconds() - cpu) / (wall.elapsed() / 1000.0));
         emulator = std::make_unique<MvbcEmulator>();
         emulator->setPaced(true);
-        if (!emulator->start() || !relink(link, *emulator))
+        if (!emulator->start() || !emulator->linkTerminal(link))
             return 1;
         publish();
         backToLive.push_back(msUntil(live));

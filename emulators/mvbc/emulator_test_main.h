@@ -5,9 +5,8 @@
 #include "mvbc_emulator.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-
-#include <unistd.h>
 
 // Links the interface unit's line that the test's environment names to the emulator's
 // terminal, the link's folder made first.
@@ -15,8 +14,7 @@ inline bool linkEmulatorLine(const MvbcEmulator &emulator)
 {
     const QByteArray link = qgetenv("DDU_SIU_DEVICE");
     QDir().mkpath(QFileInfo(QString::fromLocal8Bit(link)).absolutePath());
-    ::unlink(link.constData());
-    return ::symlink(emulator.slavePath().toLocal8Bit().constData(), link.constData()) == 0;
+    return emulator.linkTerminal(QFile::decodeName(link));
 }
 
 // Main of a test program whose display talks to the bus controller emulator. The

@@ -1,6 +1,7 @@
 #include "mvbc_emulator.h"
 
 #include <QDebug>
+#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -202,6 +203,13 @@ QString MvbcEmulator::slavePath() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_slavePath;
+}
+
+bool MvbcEmulator::linkTerminal(const QString &link) const
+{
+    const QByteArray linkPath = QFile::encodeName(link);
+    ::unlink(linkPath.constData());
+    return ::symlink(QFile::encodeName(slavePath()).constData(), linkPath.constData()) == 0;
 }
 
 void MvbcEmulator::setPaced(bool paced)

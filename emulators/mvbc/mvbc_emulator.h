@@ -75,6 +75,8 @@ public:
     void stop();
     bool isRunning() const;
     QString slavePath() const;
+    // Points the link `link` at the terminal, replacing whatever the path held.
+    bool linkTerminal(const QString &link) const;
 
     // Paced: each answer is held back until the command's bytes and the answer's bytes
     // would have crossed a real line (kByteTimeUs each). Unpaced (default): at once.

@@ -223,7 +223,7 @@ void LinkFaultsTest::lostLineIsReopened()
     MvbcEmulator replacement;
     QVERIFY(replacement.start());
     publishScenarioStep(replacement, 20.0);
-    QVERIFY(::symlink(QFile::encodeName(replacement.slavePath()).constData(), QFile::encodeName(m_link).constData()) == 0);
+    QVERIFY(replacement.linkTerminal(m_link));
     QVERIFY(QTest::qWaitFor([] { return MVB_HW_Enable == 0 && valuesLive(); }, 10000));
     QVERIFY(!MVB_Line_Lost);
     QVERIFY(replacement.isFullOperation());
@@ -249,7 +249,7 @@ void LinkFaultsTest::controllerAppearingAfterTheStartIsTaken()
     MvbcEmulator late;
     QVERIFY(late.start());
     publishScenarioStep(late, 30.0);
-    QVERIFY(::symlink(QFile::encodeName(late.slavePath()).constData(), QFile::encodeName(m_link).constData()) == 0);
+    QVERIFY(late.linkTerminal(m_link));
     QVERIFY(QTest::qWaitFor([] { return MVB_HW_Enable == 0 && valuesLive(); }, 10000));
     QVERIFY(late.isFullOperation());
     thread.requestInterruption();
@@ -266,7 +266,7 @@ int main(int argc, char *argv[])
     if (!dir.isValid() || !emulator.start())
         return 1;
     const QString link = dir.filePath(QStringLiteral("siu"));
-    if (::symlink(QFile::encodeName(emulator.slavePath()).constData(), QFile::encodeName(link).constData()) != 0)
+    if (!emulator.linkTerminal(link))
         return 1;
     qputenv("DDU_SIU_DEVICE", QFile::encodeName(link));
     MVB_HW_Enable = mvb_bringUp();
