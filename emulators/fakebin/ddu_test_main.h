@@ -7,6 +7,16 @@
 
 #include <cstdio>
 
+// The window's child `name` of kind T; a test that names a widget the form lacks stops.
+template <typename T = QWidget>
+T *formWidget(const QObject *window, const QString &name)
+{
+    T *widget = window->findChild<T *>(name);
+    if (!widget)
+        qFatal("the form has no %s of that kind", qPrintable(name));
+    return widget;
+}
+
 // Main of a test program. It refuses to run unless DDU_BIN_DIR names an existing folder
 // (the recording fakes), so no test can start the board's real reboot, date or mount,
 // and unless the environment names the three serial lines, so no test falls back to the

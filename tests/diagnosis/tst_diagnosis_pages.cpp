@@ -51,10 +51,7 @@ private:
     template <typename T = QWidget>
     T *widget(const char *name) const
     {
-        T *w = m_window->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
+        return formWidget<T>(m_window, QLatin1String(name));
     }
     void click(const char *name) { widget<QAbstractButton>(name)->click(); }
     void openList(const char *radio);

@@ -84,10 +84,7 @@ private:
     template <typename T = QWidget>
     T *widget(const char *name) const
     {
-        T *w = m_window->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("the form has no %s", name);
-        return w;
+        return formWidget<T>(m_window.get(), QLatin1String(name));
     }
     void raiseOwn(int number)
     {

@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 
+#include "ddu_test_main.h"
 #include "input_globals.h"
 #include "mainwindow_globals.h"
 #include "shell_globals.h"
@@ -51,15 +52,6 @@ inline MainWindow *newInputWindow()
     key_pressure = 0;
     key_pressure_max = 1;
     return window;
-}
-
-template <typename T = QWidget>
-T *formWidget(const MainWindow *window, const QString &name)
-{
-    T *widget = window->findChild<T *>(name);
-    if (!widget)
-        qFatal("no widget %s", qPrintable(name));
-    return widget;
 }
 
 #endif // INPUT_FIXTURE_H

@@ -4,6 +4,8 @@
 // Shared by the language tests: one main window and presses of its language controls.
 
 #include "mainwindow.h"
+
+#include "ddu_test_main.h"
 #include "shell_globals.h"
 
 #include <QAbstractButton>
@@ -29,10 +31,7 @@ public:
     template <typename T = QWidget>
     T *widget(const QString &name) const
     {
-        T *w = m_window->findChild<T *>(name);
-        if (!w)
-            qFatal("the form has no %s of that kind", qPrintable(name));
-        return w;
+        return formWidget<T>(m_window.get(), name);
     }
 
     // As the driver does: the LANGUAGE page's buttons ("eng_lang", "hin_lang") or a flag.

@@ -7,6 +7,7 @@
 
 #include "mainwindow.h"
 
+#include "ddu_test_main.h"
 #include "input_globals.h"
 #include "mainwindow_globals.h"
 #include "password_pad.h"
@@ -42,10 +43,7 @@ public:
     template <typename T = QWidget>
     T *widget(const QString &name) const
     {
-        T *w = m_window->findChild<T *>(name);
-        if (!w)
-            qFatal("the form has no %s of that kind", qPrintable(name));
-        return w;
+        return formWidget<T>(m_window.get(), name);
     }
     bool shown(const char *name) const { return widget(QLatin1String(name))->isVisible(); }
     void click(const char *name) const { widget<QAbstractButton>(QLatin1String(name))->click(); }

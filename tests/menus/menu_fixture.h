@@ -6,6 +6,7 @@
 
 #include "mainwindow.h"
 
+#include "ddu_test_main.h"
 #include "input_globals.h"
 #include "mainwindow_globals.h"
 #include "shell_globals.h"
@@ -30,15 +31,6 @@ inline MainWindow *newMenuWindow()
     key_pressure_max = 1;
     DDU_Language_Select = 0;
     return window;
-}
-
-template <typename T = QWidget>
-T *formWidget(const MainWindow *window, const QString &name)
-{
-    T *widget = window->findChild<T *>(name);
-    if (!widget)
-        qFatal("no widget %s", qPrintable(name));
-    return widget;
 }
 
 // One keypad key as the tick hands it to the key handler: "Esc", "Up", "Down", "Enter",

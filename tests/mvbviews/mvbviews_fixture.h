@@ -64,10 +64,7 @@ public:
     template <typename T = QWidget>
     T *widget(const QString &name) const
     {
-        T *w = m_window->findChild<T *>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
+        return formWidget<T>(m_window.get(), name);
     }
     QString text(const char *label) const { return widget<QLabel>(QLatin1String(label))->text(); }
     QString cell(const char *name, int row, int col) const

@@ -6,6 +6,7 @@
 
 #include "mainwindow.h"
 
+#include "ddu_test_main.h"
 #include "picture.h"
 #include "store_lock.h"
 
@@ -29,10 +30,7 @@ public:
     template <typename T = QWidget>
     T *widget(const QString &name) const
     {
-        T *w = m_window->findChild<T *>(name);
-        if (!w)
-            qFatal("the form has no %s of that kind", qPrintable(name));
-        return w;
+        return formWidget<T>(m_window.get(), name);
     }
 
     void tick() const { m_window->guiupdate_fun(); }
