@@ -81,10 +81,12 @@ int main(int argc, char *argv[])
 
     QTimer steps;
     QElapsedTimer clock;
+    InchingControl inching;
     clock.start();
     if (parser.isSet(scenario)) {
-        QObject::connect(&steps, &QTimer::timeout, [&] { publishScenarioStep(emulator, clock.elapsed() / 1000.0); });
-        publishScenarioStep(emulator, 0.0);
+        QObject::connect(&steps, &QTimer::timeout,
+                         [&] { publishScenarioStep(emulator, clock.elapsed() / 1000.0, {}, &inching); });
+        publishScenarioStep(emulator, 0.0, {}, &inching);
         steps.start(100);
     }
 

@@ -274,6 +274,9 @@ double displayMessage(double s)
     return 0.0;
 }
 
+// The active cab's display is in inching mode while the locomotive stands.
+double standing(double s) { return speedKmh(s) == 0.0 ? 1.0 : 0.0; }
+
 double switchedOffNowAndThen(double s) { return std::fmod(s, 420.0) >= 300.0 && std::fmod(s, 420.0) < 345.0 ? 1.0 : 0.0; }
 
 struct ScenarioSignal {
@@ -427,8 +430,9 @@ const ScenarioSignal kScenario[] = {
     // Sub-systems.
     {"FLG%_D54_BSubS14_Off", switchedOffNowAndThen},
 
-    // Messages.
+    // Messages and inching of the active cab's display.
     {"DDA1_DD46_FaultNum", displayMessage},
+    {"DDA1_97_InchScreenAct", standing},
 };
 
 struct Driven {
@@ -475,9 +479,158 @@ const QVector<Driven> &driven()
     return table;
 }
 
+// --- Remote I/O units ---------------------------------------------------------------------
+
+// How a unit numbers the digital entries of its port: RIOM entry 16w + k is bus bit k of
+// word w, BRIO entry 16w + j is value bit 15 - j of word w.
+enum class IoOrder { Riom, Brio };
+
+IoOrder ioOrder(quint16 port) { return port >= 2510 ? IoOrder::Riom : IoOrder::Brio; }
+
+quint16 entryMask(quint16 port, int entry)
+{
+    const int j = entry % 16;
+    return quint16(1u << (ioOrder(port) == IoOrder::Riom ? (j + 8) % 16 : 15 - j));
+}
+
+double cruising(double s) { const double p = phase(s); return p >= kCruise && p < kBrake ? 1.0 : 0.0; }
+double faultShown(double s) { return displayMessage(s) > 89 ? 1.0 : 0.0; }
+// The compressors refill the main reservoir after the train brake has drawn on it.
+double compressing(double s) { const double p = phase(s); return p >= kBrake + 5.0 && p < kBrake + 35.0 ? 1.0 : 0.0; }
+double reservoirFull(double s) { return 1.0 - compressing(s); }
+template<int Kn>
+double effortAbove(double s) { return std::abs(effortKn(s)) > Kn ? 1.0 : 0.0; }
+double primaryHigh(double s) { return primaryAmps(s) > 150.0 ? 1.0 : 0.0; }
+
+struct IoInput {
+    quint16 port;
+    int entry;   // as the unit's loco I/O page numbers it
+    double (*value)(double seconds);
+};
+
+// The digital inputs and outputs the units report; every entry not listed stays off.
+const IoInput kIoDigital[] = {
+    // RIOM1 inputs and outputs.
+    {2510, 0, on}, {2510, 1, traction}, {2510, 5, on}, {2510, 10, braking},
+    {2510, 11, effortAbove<200>}, {2510, 12, on}, {2510, 14, effortAbove<100>}, {2510, 15, on},
+    {2510, 22, on}, {2510, 26, on}, {2510, 27, primaryHigh}, {2510, 28, on}, {2510, 29, on},
+    {2510, 30, on},
+    {2610, 0, faultShown}, {2610, 2, cruising}, {2610, 5, on}, {2610, 6, compressing}, {2610, 14, on},
+    // RIOM2.
+    {2520, 0, traction}, {2520, 1, braking}, {2520, 5, on}, {2520, 11, effortAbove<200>},
+    {2520, 12, on}, {2520, 13, effortAbove<100>}, {2520, 24, on}, {2520, 28, locoBrakeApplied},
+    {2620, 1, on}, {2620, 5, cruising}, {2620, 6, compressing}, {2620, 13, faultShown},
+    // BRIO1.
+    {2500, 5, on}, {2500, 10, braking}, {2500, 12, on}, {2500, 13, traction},
+    {2500, 16, on}, {2500, 17, on}, {2500, 18, on}, {2500, 19, on}, {2500, 20, on},
+    {2500, 21, on}, {2500, 22, on}, {2500, 23, on}, {2500, 25, on}, {2500, 29, on},
+    {2501, 0, compressing}, {2501, 4, faultShown}, {2501, 9, on}, {2501, 12, on},
+    // BRIO2.
+    {2502, 0, on}, {2502, 5, on}, {2502, 10, braking}, {2502, 12, on}, {2502, 13, traction},
+    {2502, 16, on}, {2502, 21, on}, {2502, 26, locoBrakeApplied}, {2502, 27, reservoirFull},
+    {2502, 28, on},
+    {2503, 3, faultShown}, {2503, 12, on}, {2503, 15, compressing},
+};
+
+// Analog words count 0 to 4095 over the measuring range.
+template<double (*Quantity)(double), int FullScale>
+double analogCounts(double s) { return std::round(std::clamp(Quantity(s) / FullScale, 0.0, 1.0) * 4095.0); }
+
+double tractiveEffortPerBogie(double s) { return std::max(effortKn(s), 0.0) / 2.0; }
+double brakingEffortPerBogie(double s) { return std::max(-effortKn(s), 0.0) / 2.0; }
+
+struct IoAnalog {
+    quint16 port;
+    int word;
+    double (*counts)(double seconds);
+};
+
+// The transducers read the line voltage (0 to 30 kV) and the brake pipe (0 to 10 bar); the
+// effort meters show each bogie's effort (0 to 150 kN); the brake demand goes out in percent.
+const IoAnalog kIoAnalog[] = {
+    {2510, 2, analogCounts<lineKv, 30>}, {2510, 3, analogCounts<brakePipeBar, 10>},
+    {2520, 2, analogCounts<lineKv, 30>}, {2520, 3, analogCounts<brakePipeBar, 10>},
+    {2610, 1, analogCounts<brakingEffortPerBogie, 150>}, {2610, 2, analogCounts<tractiveEffortPerBogie, 150>},
+    {2610, 3, analogCounts<brakingEffortPerBogie, 150>}, {2610, 4, analogCounts<tractiveEffortPerBogie, 150>},
+    {2620, 1, analogCounts<brakingEffortPerBogie, 150>}, {2620, 2, analogCounts<tractiveEffortPerBogie, 150>},
+    {2620, 3, analogCounts<brakingEffortPerBogie, 150>}, {2620, 4, analogCounts<tractiveEffortPerBogie, 150>},
+    {2500, 5, analogCounts<brakePipeBar, 10>}, {2502, 5, analogCounts<brakePipeBar, 10>},
+    {2503, 2, analogCounts<pneumaticDemandPercent, 100>},
+};
+
+void writeRemoteIo(QMap<quint16, QVector<quint16>> &datasets, double seconds)
+{
+    for (const IoInput &io : kIoDigital) {
+        quint16 &word = datasets[io.port][io.entry / 16];
+        const quint16 mask = entryMask(io.port, io.entry);
+        word = io.value(seconds) != 0.0 ? quint16(word | mask) : quint16(word & ~mask);
+    }
+    for (const IoAnalog &io : kIoAnalog)
+        datasets[io.port][io.word] = quint16(io.counts(seconds));
+}
+
+// --- Port ages ----------------------------------------------------------------------------
+
+// Each source sends its port every kSendPeriodMs, at its own offset within the period.
+constexpr double kSendPeriodMs = 128.0;
+double sendOffsetMs(quint16 port) { return double(port * 37 % int(kSendPeriodMs)); }
+
+// The port age as the controller reports it: the time since the source's last telegram.
+// The quiet port's source sends nothing during its window of each run.
+quint16 portAgeMs(quint16 port, double seconds)
+{
+    double now = seconds * 1000.0;
+    const double p = phase(seconds);
+    if (port == kScenarioQuietPort && p >= kScenarioQuietFrom && p < kScenarioQuietFrom + kScenarioQuietSeconds)
+        now -= (p - kScenarioQuietFrom) * 1000.0;   // its last telegram came before the window
+    const double offset = sendOffsetMs(port);
+    const double lastSent = now < offset ? now : offset + std::floor((now - offset) / kSendPeriodMs) * kSendPeriodMs;
+    return quint16(std::llround(seconds * 1000.0 - lastSent));
+}
+
+// --- Inching ------------------------------------------------------------------------------
+
+constexpr quint16 kCab1TelegramPort = 3015;
+constexpr double kInchingStepKmh = 0.5;
+constexpr double kInchingTopKmh = 15.0;
+
+const RawRow &rawRow(const char *name)
+{
+    for (const RawRow &row : kRawRows) {
+        if (qstrcmp(row.name, name) == 0)
+            return row;
+    }
+    qFatal("mvbc_emulator: the bus has no signal %s", name);
+}
+
+// Answers the cab 1 display's inching requests (bus bits 0 and 1 of word 2 of its
+// telegram, each raised for some cycles per press) while inching mode is active, and
+// reports the set speed in the cab's display dataset.
+void answerInching(const MvbcEmulator &emulator, double seconds, InchingControl &inching,
+                   QMap<quint16, QVector<quint16>> &datasets)
+{
+    const QVector<quint16> telegram = emulator.sourceWords(kCab1TelegramPort);
+    const quint16 request = telegram.size() > 2 ? telegram[2] : 0;
+    const bool up = request & (1u << 8);
+    const bool down = request & (1u << 9);
+    if (standing(seconds) != 0.0) {
+        if (up && !inching.upSeen)
+            inching.setSpeedKmh += kInchingStepKmh;
+        if (down && !inching.downSeen)
+            inching.setSpeedKmh -= kInchingStepKmh;
+        inching.setSpeedKmh = std::clamp(inching.setSpeedKmh, 0.0, kInchingTopKmh);
+    }
+    inching.upSeen = up;
+    inching.downSeen = down;
+    static const RawRow &setSpeed = rawRow("DDA1_97_WSetSpeedInch");
+    quint16 &word = datasets[kReads[setSpeed.read - 1].port][setSpeed.word];
+    word = encode(setSpeed, inching.setSpeedKmh, word);
+}
+
 } // namespace
 
-void publishScenarioStep(MvbcEmulator &emulator, double seconds, const QSet<quint16> &silent)
+void publishScenarioStep(MvbcEmulator &emulator, double seconds, const QSet<quint16> &silent,
+                         InchingControl *inching)
 {
     // Twice the display's age limit of 10 s.
     constexpr quint16 kSilentAgeMs = 20000;
@@ -489,8 +642,13 @@ void publishScenarioStep(MvbcEmulator &emulator, double seconds, const QSet<quin
         if (signal.row->word < words.size())
             words[signal.row->word] = encode(*signal.row, signal.value(seconds), words[signal.row->word]);
     }
-    for (auto dataset = datasets.cbegin(); dataset != datasets.cend(); ++dataset)
-        emulator.publish(dataset.key(), dataset.value(), silent.contains(dataset.key()) ? kSilentAgeMs : 0);
+    writeRemoteIo(datasets, seconds);
+    if (inching)
+        answerInching(emulator, seconds, *inching, datasets);
+    for (auto dataset = datasets.cbegin(); dataset != datasets.cend(); ++dataset) {
+        const quint16 port = dataset.key();
+        emulator.publish(port, dataset.value(), silent.contains(port) ? kSilentAgeMs : portAgeMs(port, seconds));
+    }
 }
 
 QStringList scenarioSignals()

@@ -11,14 +11,32 @@ class MvbcEmulator;
 // stands, accelerates to about 110 km/h, cruises, brakes to a stop and stands again,
 // over and over (one run lasts kScenarioRunSeconds). Before each departure the cab's
 // display is sent an information message, and during the cruise a fault that clears
-// again. Every port of the display's port cycle is published fresh.
+// again. The remote I/O units report inputs, outputs and analog values that follow the
+// run. Each port's age is the time since its source last sent it; every source sends
+// within the display's age limit, except that of kScenarioQuietPort, which falls quiet
+// for kScenarioQuietSeconds from kScenarioQuietFrom into each run.
 
 constexpr double kScenarioRunSeconds = 240.0;
+constexpr quint16 kScenarioQuietPort = 2503;
+constexpr double kScenarioQuietFrom = 80.0;
+constexpr double kScenarioQuietSeconds = 15.0;
+
+// What the locomotive's control unit keeps from one step to the next for the inching of
+// the active cab: the set speed it reports and the display's request bits as last seen.
+// While the locomotive stands it reports inching mode active, and each up or down
+// request moves the set speed by 0.5 km/h within 0 to 15 km/h.
+struct InchingControl {
+    double setSpeedKmh = 0.0;
+    bool upSeen = false;
+    bool downSeen = false;
+};
 
 // Publishes the process data as they stand `seconds` after the start; the ports in
 // `silent` as if their sources had stopped sending (older than the display's age limit).
-// Main thread of the caller; the emulator's interface is thread-safe.
-void publishScenarioStep(MvbcEmulator &emulator, double seconds, const QSet<quint16> &silent = {});
+// With `inching`, the display's inching requests are answered; without, the set speed
+// stays 0. Main thread of the caller; the emulator's interface is thread-safe.
+void publishScenarioStep(MvbcEmulator &emulator, double seconds, const QSet<quint16> &silent = {},
+                         InchingControl *inching = nullptr);
 
 // The raw signals the scenario drives, by their bus names.
 QStringList scenarioSignals();

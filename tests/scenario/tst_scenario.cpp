@@ -101,6 +101,13 @@ const QString *const kRunningTextValues[] = {
 };
 static_assert(std::size(kRunningTexts) == std::size(kRunningTextValues));
 
+// The port of each read of the display's port cycle (read n at index n - 1).
+const quint16 kReadPorts[] = {
+#define DDU_PORT_READ(port, fCode, age) port,
+#include "port_reads.def"
+#undef DDU_PORT_READ
+};
+
 struct State {
     const char *name;
     const int *value;
@@ -130,9 +137,9 @@ public:
 
 private:
     // Publishes the run as it stands at `seconds` and makes one bus cycle of the display.
-    lmvf::PortCycle cycleAt(double seconds)
+    lmvf::PortCycle cycleAt(double seconds, InchingControl *inching = nullptr)
     {
-        publishScenarioStep(*m_emulator, seconds);
+        publishScenarioStep(*m_emulator, seconds, {}, inching);
         lmvf::PortCycle cycle;
         lmvf_fun->readPorts(cycle);
         StoreLock lock;
@@ -165,10 +172,189 @@ private slots:
         QFETCH(double, seconds);
         const lmvf::PortCycle cycle = cycleAt(seconds);
         QVERIFY(cycle.complete);
+        QSet<int> ages;
         for (int read = 0; read < lmvf::kReads; ++read) {
             QVERIFY2(cycle.age[read] < Max_Freshness,
                      qPrintable(QStringLiteral("read %1 has age %2").arg(read + 1).arg(cycle.age[read])));
+            ages.insert(cycle.age[read]);
         }
+        // The ages are the sources' own, not one figure for every port.
+        QVERIFY2(ages.size() > 5, qPrintable(QString::number(ages.size())));
+    }
+
+    void quietPortAgesAndRecovers_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<bool>("stale");
+        const double quiet = kScenarioQuietFrom;
+        QTest::newRow("before the quiet") << quiet - 1.0 << false;
+        QTest::newRow("9 s quiet") << quiet + 9.0 << false;
+        QTest::newRow("11 s quiet") << quiet + 11.0 << true;
+        QTest::newRow("at the end of the quiet") << quiet + kScenarioQuietSeconds - 0.1 << true;
+        QTest::newRow("sending again") << quiet + kScenarioQuietSeconds + 0.1 << false;
+        QTest::newRow("next run, quiet again") << kScenarioRunSeconds + quiet + 12.0 << true;
+    }
+
+    // The quiet port's age rises past the display's limit and falls back when its source
+    // sends again; its page then shows no data, and every other port stays fresh.
+    void quietPortAgesAndRecovers()
+    {
+        QFETCH(double, seconds);
+        QFETCH(bool, stale);
+        const int quietRead = lmvf::kReads - 1;
+        QCOMPARE(kReadPorts[quietRead], kScenarioQuietPort);
+        const lmvf::PortCycle cycle = cycleAt(seconds);
+        const int age = cycle.age[quietRead];
+        const double quietFor = std::fmod(seconds, kScenarioRunSeconds) - kScenarioQuietFrom;
+        QVERIFY2(stale ? age > 10000 : age <= 9999, qPrintable(QString::number(age)));
+        if (quietFor > 0 && quietFor < kScenarioQuietSeconds)
+            QVERIFY2(std::abs(age - quietFor * 1000.0) < 200.0, qPrintable(QString::number(age)));
+        for (int read = 0; read < quietRead; ++read)
+            QVERIFY2(cycle.age[read] <= 9999, qPrintable(QString::number(read + 1)));
+        StoreLock lock;
+        QCOMPARE(MVB_DDU_BRIO2_Output[12], stale ? 2 : 1);
+        QCOMPARE(MVB_DDU_BRIO2_OutAnalg[0] == QLatin1String("????"), stale);
+    }
+
+    void locoIoFollowsTheRun_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("array");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("value");
+        QTest::newRow("RIOM1 traction demand, standing") << kStanding << "RIOM1_Input" << 1 << 0;
+        QTest::newRow("RIOM1 traction demand, accelerating") << kAccelerating << "RIOM1_Input" << 1 << 1;
+        QTest::newRow("RIOM1 VCB on") << kStanding << "RIOM1_Input" << 28 << 1;
+        QTest::newRow("RIOM1 fault lamp, fault shown") << kCruising << "RIOM1_Output" << 0 << 1;
+        QTest::newRow("RIOM1 fault lamp, no fault") << kAccelerating << "RIOM1_Output" << 0 << 0;
+        QTest::newRow("RIOM2 brake demand, braking") << kBraking << "RIOM2_Input" << 1 << 1;
+        QTest::newRow("RIOM2 brake demand, cruising") << kCruising << "RIOM2_Input" << 1 << 0;
+        QTest::newRow("RIOM2 pantograph up") << kCruising << "RIOM2_Input" << 24 << 1;
+        QTest::newRow("RIOM2 compressor, refilling") << kBraking << "RIOM2_Output" << 6 << 1;
+        QTest::newRow("RIOM2 compressor, idle") << kAccelerating << "RIOM2_Output" << 6 << 0;
+        QTest::newRow("BRIO1 traction demand, standing") << kStanding << "BRIO1_Input" << 13 << 0;
+        QTest::newRow("BRIO1 traction demand, accelerating") << kAccelerating << "BRIO1_Input" << 13 << 1;
+        QTest::newRow("BRIO1 compressor contactor, refilling") << kBraking << "BRIO1_Output" << 0 << 1;
+        QTest::newRow("BRIO2 loco brake, standing") << kStanding << "BRIO2_Input" << 26 << 1;
+        QTest::newRow("BRIO2 loco brake, cruising") << kCruising << "BRIO2_Input" << 26 << 0;
+        QTest::newRow("BRIO2 pantograph valve") << kCruising << "BRIO2_Output" << 12 << 1;
+    }
+
+    // Through the display's own decoding, so a wrong word or bit order shows.
+    void locoIoFollowsTheRun()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, array);
+        QFETCH(int, entry);
+        QFETCH(int, value);
+        const QHash<QString, const int *> arrays = {
+            {"RIOM1_Input", MVB_DDU_RIOM1_Input}, {"RIOM1_Output", MVB_DDU_RIOM1_Output},
+            {"RIOM2_Input", MVB_DDU_RIOM2_Input}, {"RIOM2_Output", MVB_DDU_RIOM2_Output},
+            {"BRIO1_Input", MVB_DDU_BRIO1_Input}, {"BRIO1_Output", MVB_DDU_BRIO1_Output},
+            {"BRIO2_Input", MVB_DDU_BRIO2_Input}, {"BRIO2_Output", MVB_DDU_BRIO2_Output},
+        };
+        cycleAt(seconds);
+        StoreLock lock;
+        QCOMPARE(arrays.value(array)[entry], value);
+    }
+
+    void locoIoAnalogFollowsTheRun_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("array");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::newRow("RIOM1 line voltage") << kCruising << "RIOM1_InAnalg" << 0 << 80.0 << 86.0;
+        QTest::newRow("RIOM1 brake pipe charged") << kCruising << "RIOM1_InAnalg" << 1 << 49.0 << 51.0;
+        QTest::newRow("RIOM2 brake pipe, braking") << kBraking << "RIOM2_InAnalg" << 1 << 43.0 << 45.5;
+        QTest::newRow("BRIO1 brake pipe, braking") << kBraking << "BRIO1_InAnalg" << 0 << 43.0 << 45.5;
+        QTest::newRow("RIOM1 tractive effort meter") << kAccelerating << "RIOM1_OutAnalg" << 1 << 40.0 << 90.0;
+        QTest::newRow("RIOM2 braking effort meter") << kBraking << "RIOM2_OutAnalg" << 0 << 30.0 << 60.0;
+        QTest::newRow("BRIO2 brake demand, braking") << kBraking << "BRIO2_OutAnalg" << 0 << 39.0 << 41.0;
+        QTest::newRow("BRIO2 brake demand, cruising") << kCruising << "BRIO2_OutAnalg" << 0 << 0.0 << 0.0;
+    }
+
+    void locoIoAnalogFollowsTheRun()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, array);
+        QFETCH(int, index);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        const QHash<QString, const QString *> arrays = {
+            {"RIOM1_InAnalg", MVB_DDU_RIOM1_InAnalg}, {"RIOM1_OutAnalg", MVB_DDU_RIOM1_OutAnalg},
+            {"RIOM2_InAnalg", MVB_DDU_RIOM2_InAnalg}, {"RIOM2_OutAnalg", MVB_DDU_RIOM2_OutAnalg},
+            {"BRIO1_InAnalg", MVB_DDU_BRIO1_InAnalg}, {"BRIO2_OutAnalg", MVB_DDU_BRIO2_OutAnalg},
+        };
+        cycleAt(seconds);
+        StoreLock lock;
+        bool ok = false;
+        const double percent = arrays.value(array)[index].toDouble(&ok);
+        QVERIFY2(ok && percent >= low && percent <= high, qPrintable(arrays.value(array)[index]));
+    }
+
+    // The units fill only the words the loco I/O pages read; the rest of the remote I/O
+    // datasets (the second locomotive's words of 2510 and 2610 among them) stay clear.
+    void remoteIoOnlyInItsWords()
+    {
+        const QHash<quint16, QSet<int>> used = {
+            {2510, {0, 1, 2, 3}}, {2520, {0, 1, 2, 3}}, {2610, {0, 1, 2, 3, 4}},
+            {2620, {0, 1, 2, 3, 4}}, {2500, {0, 1, 5}}, {2502, {0, 1, 5}}, {2501, {0}},
+            {2503, {0, 2}},
+        };
+        for (double seconds : {kStanding, kAccelerating, kCruising, kBraking}) {
+            const lmvf::PortCycle cycle = cycleAt(seconds);
+            for (int read = lmvf::kReads - 8; read < lmvf::kReads; ++read) {
+                const quint16 port = kReadPorts[read];
+                for (int word = 0; word < lmvf::kWords; ++word) {
+                    if (!used.value(port).contains(word))
+                        QVERIFY2(cycle.words[read][word] == 0,
+                                 qPrintable(QStringLiteral("port %1 word %2").arg(port).arg(word)));
+                }
+            }
+        }
+    }
+
+    void inchingRequestsMoveTheSetSpeed_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<double>("setSpeed");
+        QTest::addColumn<QString>("presses");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("up") << kStanding << 0.0 << "U" << "0.5";
+        QTest::newRow("up twice") << kStanding << 0.0 << "UU" << "1.0";
+        QTest::newRow("up, down") << kStanding << 0.0 << "UD" << "0.0";
+        QTest::newRow("down at 0") << kStanding << 0.0 << "D" << "0.0";
+        QTest::newRow("up at the top") << kStanding << 14.5 << "UU" << "15.0";
+        QTest::newRow("not while moving") << kAccelerating << 2.0 << "U" << "2.0";
+    }
+
+    // Each press is sent for its cycles as the display sends it; the control unit counts
+    // a press once, however many cycles carry it.
+    void inchingRequestsMoveTheSetSpeed()
+    {
+        QFETCH(double, seconds);
+        QFETCH(double, setSpeed);
+        QFETCH(QString, presses);
+        QFETCH(QString, shown);
+        Selected_CAB_Type = 1;
+        InchingControl inching;
+        inching.setSpeedKmh = setSpeed;
+        cycleAt(seconds, &inching);
+        for (const QChar press : presses) {
+            const bool up = press == QLatin1Char('U');
+            (up ? inching_up_timeout : inching_down_timeout) = 0;
+            (up ? MVB_Inching_UP : MVB_Inching_DOWN) = true;
+            for (int cycle = 0; cycle < 12; ++cycle)
+                cycleAt(seconds, &inching);
+            QVERIFY(!MVB_Inching_UP && !MVB_Inching_DOWN);
+        }
+        cycleAt(seconds, &inching);
+        Selected_CAB_Type = 0;
+        StoreLock lock;
+        QCOMPARE(MVB_DDU_Inching_Set_Speed_String, shown);
+        QCOMPARE(MVB_DDU_Inching_mod_Active, seconds == kStanding ? 1 : 0);
     }
 
     void everySignalArrivesAsPublished_data()
