@@ -63,6 +63,8 @@ private slots:
     void init();
     void cleanup();
     void ownFaultEndToEnd();
+    void acknowledgedFaultButtonWaitsForTheNextScreen_data();
+    void acknowledgedFaultButtonWaitsForTheNextScreen();
     void buttonsUnderTheirTouch_data();
     void buttonsUnderTheirTouch();
     void header_data();
@@ -165,6 +167,32 @@ void FaultRoadTest::ownFaultEndToEnd()
     // A cleared message leaves its raised state to the bus side.
     store([] { QCOMPARE(MVB_DDU_LOCO_SUB_System[0], 2); });
     QCOMPARE(loggedMessages(), 1);
+}
+
+void FaultRoadTest::acknowledgedFaultButtonWaitsForTheNextScreen_data()
+{
+    QTest::addColumn<QString>("nextScreen");
+    QTest::newRow("home") << "home";
+    QTest::newRow("menu") << "menu";
+    QTest::newRow("process information") << "process";
+}
+
+// After the pop-up's Enter the fault stays present but its header button is not drawn
+// again until a screen change puts it back over the maintenance button.
+void FaultRoadTest::acknowledgedFaultButtonWaitsForTheNextScreen()
+{
+    QFETCH(QString, nextScreen);
+    raiseOwn(10101);
+    widget<QPushButton>("enterfault_btn")->click();
+    QVERIFY(MVB_Fault_ACK);
+    m_window->guiupdate_fun();
+    QVERIFY(DDU_Loco_Fault_Present);
+    QVERIFY(!widget("Gfault")->isVisible());
+    QVERIFY(!widget("fault_button")->isVisible());
+
+    widget<QPushButton>(qPrintable(nextScreen))->click();
+    QVERIFY(widget("fault_button")->isVisible());
+    QVERIFY(!widget("Gfault")->isVisible());
 }
 
 // The touch panel presses the pop-up's buttons by fixed rectangles of the window, whatever
