@@ -5,19 +5,20 @@
 # on 127.0.0.1 only, on the first free port from 5900 (both are printed). Each run has its
 # own links and its own copy of the data tree, so two runs can go side by side. Lines
 # typed here go to the line simulator: "key <code>" presses a key, "touch <x> <y>" touches
-# the screen (see the README).
+# the screen (see the README). The display's settings come from scripts/run_settings.sh:
+# nothing the display runs (reboot, date, hwclock, mount, ...) touches this machine, each
+# such command is printed here instead, and a restart ends the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target ZEL_DDU_LU mvbc_emulator_program inputline_simulator_program \
-    ddu_data ddu_catalogues ddu_fonts
+    ddu_data ddu_catalogues ddu_fonts ddu_fakebin access_codes_of_run
 
 mkdir -p build/runs
 run_dir="$(mktemp -d "$PWD/build/runs/run.XXXXXX")"
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$run_dir"' EXIT
-cp -a build/data "$run_dir/data"
 wait_for() { for _ in $(seq 50); do [ -e "$1" ] && return 0; sleep 0.1; done; return 1; }
 
 build/emulators/mvbc/mvbc_emulator --paced --scenario --link "$run_dir/siu" &
@@ -31,7 +32,6 @@ build/emulators/inputline/inputline_simulator --keypad-link "$run_dir/keypad" \
 wait_for "$run_dir/keypad"
 wait_for "$run_dir/touch"
 
-export DDU_HOME="$run_dir/data"
 export DDU_SIU_DEVICE="$run_dir/siu"
 export DDU_KEYPAD_DEVICE="$run_dir/keypad"
 export DDU_TOUCH_DEVICE="$run_dir/touch"
@@ -54,9 +54,16 @@ if [ -z "${DISPLAY:-}" ]; then
     echo "127.0.0.1 port $port. Look at it with: vncviewer 127.0.0.1::$port (mouse clicks act as touches)."
 fi
 
-build/shell/ZEL_DDU_LU &
+scripts/run_settings.sh build "$run_dir" build/shell/ZEL_DDU_LU &
 display=$!
 echo "Type \"key <code>\" or \"touch <x> <y>\" and Enter to use the keypad or the touch panel."
 exec 4<&0
 cat <&4 >&3 &
-wait "$display"
+status=0
+wait "$display" || status=$?
+# SIGTERM: the recorded reboot ended the display, as the board's restart would.
+if [ "$status" -eq $((128 + 15)) ]; then
+    echo "The display was restarted; the run ends here."
+    status=0
+fi
+exit "$status"
