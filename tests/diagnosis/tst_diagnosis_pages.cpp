@@ -44,6 +44,8 @@ private slots:
     void keysWalkTheRings();
     void eventPageOpensAndSendsPulses_data();
     void eventPageOpensAndSendsPulses();
+    void pixyKeysPageTheEvents_data();
+    void pixyKeysPageTheEvents();
     void eventPageRowsFollowTheRecords();
     void configurePageShowsBothThreadLives();
 
@@ -369,6 +371,33 @@ void DiagnosisPagesTest::eventPageOpensAndSendsPulses()
     QVERIFY(*flags[flag]);
     QCOMPARE(int(*counters[flag]), 0);
     *flags[flag] = false;
+}
+
+void DiagnosisPagesTest::pixyKeysPageTheEvents_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::newRow("Pixy UP: previous") << true;
+    QTest::newRow("Pixy Down: next") << false;
+}
+
+// The keypad's Pixy arrows press the event page's previous and next buttons, whatever
+// button has the focus, and leave the focus where it is.
+void DiagnosisPagesTest::pixyKeysPageTheEvents()
+{
+    QFETCH(bool, up);
+    std::atomic<bool> &pulse = up ? MVB_DDS_UP : MVB_DDS_DOWN;
+    std::atomic<bool> &other = up ? MVB_DDS_DOWN : MVB_DDS_UP;
+    click("diagnostic_process");
+    pulse = other = false;
+    key_press_count = 2;
+    Keyboard_Pixy_UP_Pressed = up;
+    Keyboard_Pixy_Down_Pressed = !up;
+    m_window->Key_Pressed_Function();
+    QTRY_VERIFY(pulse);
+    QVERIFY(!other);
+    QCOMPARE(key_press_count, 2);
+    QVERIFY(!Keyboard_Pixy_UP_Pressed && !Keyboard_Pixy_Down_Pressed);
+    pulse = false;
 }
 
 void DiagnosisPagesTest::eventPageRowsFollowTheRecords()
