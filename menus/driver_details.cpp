@@ -66,8 +66,7 @@ void MainWindow::dr_details()
     ui->save_btn->setGeometry(kSaveButton);
     menu_backhome();
     ui->Gmenu_drdetails->show();
-    ui->menuscreen_header->setText(tr("DRIVER DETAILS"));
-    ui->menuscreen_header->setGeometry(hindi ? kTitleHindi : kTitleEnglish);
+    setMenuTitle(ui, tr("DRIVER DETAILS"), hindi ? kTitleHindi : kTitleEnglish);
 
     QTableWidget *table = ui->t_mdrdetails;
     table->setGeometry(kTable);

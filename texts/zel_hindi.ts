@@ -333,8 +333,7 @@ Max</source>
         <location filename="../form/mainwindow.ui" line="7041"/>
         <source>Clear
 Selection</source>
-        <translation>चयन
-हटाएँ</translation>
+        <translation>चयन हटाएँ</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1426"/>
