@@ -6,6 +6,7 @@
 #include "diag_globals.h"
 #include "input_globals.h"
 #include "mainwindow_globals.h"
+#include "menu_pages.h"
 #include "picture.h"
 #include "screen_id.h"
 #include "settings.h"
@@ -76,8 +77,7 @@ void MainWindow::diagnosis_screen_header()
     ui->Gmenu_diagnosis->setGeometry(175, 53, 674, 525);
     menu_backhome();
     ui->Gmenu_diagnosis->show();
-    ui->menuscreen_header->setText(tr("DIAGNOSIS RECORDS"));
-    ui->menuscreen_header->setGeometry(english ? QRect(350, 53, 531, 61) : QRect(310, 55, 531, 61));
+    setMenuTitle(ui, tr("DIAGNOSIS RECORDS"), english ? QRect(350, 53, 531, 61) : QRect(310, 55, 531, 61));
     ui->l_menudiag_selproc->setText(tr("SELECT A PROCESSOR"));
     if (english) {
         ui->l_menudiag_selproc->setStyleSheet(QStringLiteral("font: 75 19pt Serif;color: rgb(170, 79, 6);"));

@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "mainwindow_globals.h"
+#include "menu_pages.h"
 #include "mvbvar_ext.h"
 #include "screen_id.h"
 #include "shell_globals.h"
@@ -163,9 +164,8 @@ void MainWindow::subsys_screen()
     ui->Gmenu_subsys->setGeometry(175, 53, 674, 525);
     menu_backhome();
     ui->Gmenu_subsys->show();
-    ui->menuscreen_header->setText(tr("SUB-SYSTEM STATUS"));
-    ui->menuscreen_header->setGeometry(DDU_Language_Select == 0 ? QRect(355, 53, 400, 61)
-                                                                : QRect(400, 55, 531, 61));
+    setMenuTitle(ui, tr("SUB-SYSTEM STATUS"), DDU_Language_Select == 0 ? QRect(355, 53, 400, 61)
+                                                                   : QRect(400, 55, 531, 61));
 
     QTableWidget *table = ui->t_msubsys;
     table->setGeometry(30, 70, 620, 438);

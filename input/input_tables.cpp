@@ -78,7 +78,7 @@ const ResetPart kSoftwareUpdateParts[] = {{nameSpan(kSoftwareUpdateButtons), &Ke
 const ResetPart kTelegramParts[] = {{nameSpan(kTelegramArrows), &Key_submenu_Style},
                                     {nameSpan(kTelegramTabs), &Key_menutab_Style}};
 const ResetPart kFreshnessParts[] = {{nameSpan(kFreshnessArrows), &Key_submenu_Style},
-                                     {nameSpan(kFreshnessReset), &Key_menutab_select_Style}};
+                                     {nameSpan(kFreshnessReset), &Freshness_Reset_Style}};
 const ResetPart kVariableParts[] = {{nameSpan(kVariableButtons), &Key_submenu_Style}};
 const ResetPart kLoadSaveParts[] = {{nameSpan(kLoadSaveButtons), &Key_submenu_Style}};
 const ResetPart kTelegramFilterParts[] = {{nameSpan(kTelegramFilterButtons), &Key_submenu_Style}};
@@ -430,7 +430,7 @@ const RingButton kTelegramMonitorRing[] = {
 const RingButton kFreshnessMonitorRing[] = {
     {"bmvbfreh_top", &Key_submenu_border_Style}, {"bmvbfreh_up", &Key_submenu_border_Style},
     {"bmvbfreh_down", &Key_submenu_border_Style}, {"bmvbfreh_bottom", &Key_submenu_border_Style},
-    {"bmvbfreh_reset", &Key_menutab_select_border_Style},
+    {"bmvbfreh_reset", &Freshness_Reset_Focus_Style},
 };
 
 template <std::size_t N>

@@ -25,21 +25,22 @@ const PageWidget kConfigurePage[] = {
     {"G_ddulogg", {12, 12, 770, 340}},
     {"G_ddulogg_DDU", {17, 17, 500, 330}},
     {"G_ddulogg_system", {520, 17, 257, 330}},
-    {"ddulog_header", {185, 30, 205, 35}, QT_TR_NOOP("DDU Configure"), true, &kHeaderStyle},
-    {"ddu_system_log_header", {545, 30, 205, 35}, QT_TR_NOOP("System Configure"), true, &kHeaderStyle},
-    {"moxname_label", {70, 250, 445, 84}, QT_TR_NOOP("Varnholt Private Limited"), true, &kMakerStyle},
-    {"cab_button", {180, 100, 190, 84}, QT_TR_NOOP("DDU"), true, &kButtonStyle},
-    {"software_updateBtn", {552, 100, 190, 84}, QT_TR_NOOP("SOFTWARE \nUPDATE"), true, &kButtonStyle},
-    {"vcu_button", {65, 90, 190, 84}, QT_TR_NOOP("VCU"), true, &kButtonStyle, false},
-    {"sr_button", {285, 90, 190, 84}, QT_TR_NOOP("SR"), true, &kButtonStyle, false},
-    {"bur_button", {65, 234, 190, 84}, QT_TR_NOOP("BUR"), true, &kButtonStyle, false},
-    {"calibrate_button", {552, 230, 190, 84}, QT_TR_NOOP("CALIBRATE"), true, &kButtonStyle, false},
+    {"ddulog_header", {185, 30, 205, 35}, QT_TRANSLATE_NOOP("MainWindow", "DDU Configure"), true, &kHeaderStyle},
+    {"ddu_system_log_header", {545, 30, 205, 35}, QT_TRANSLATE_NOOP("MainWindow", "System Configure"), true, &kHeaderStyle},
+    {"moxname_label", {70, 250, 445, 84}, QT_TRANSLATE_NOOP("MainWindow", "Varnholt Private Limited"), true, &kMakerStyle},
+    {"cab_button", {180, 100, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "DDU"), true, &kButtonStyle},
+    {"software_updateBtn", {552, 100, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "SOFTWARE \nUPDATE"), true, &kButtonStyle},
+    {"vcu_button", {65, 90, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "VCU"), true, &kButtonStyle, false},
+    {"sr_button", {285, 90, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "SR"), true, &kButtonStyle, false},
+    {"bur_button", {65, 234, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "BUR"), true, &kButtonStyle, false},
+    {"calibrate_button", {552, 230, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "CALIBRATE"), true, &kButtonStyle, false},
     {"G_ipadrs", {135, 364, 510, 250}},
     {"t_ipadr_5", {140, 369, 500, 240}},
 };
 const char *const kUnusedLabels[] = {"date_label", "error_label", "msg_label", "exception", "stack_label"};
-const char *const kStatusCaptions[] = {QT_TR_NOOP("IP Address"), QT_TR_NOOP("MVB Status"),
-                                       QT_TR_NOOP("DDU LifeSign")};
+const char *const kStatusCaptions[] = {QT_TRANSLATE_NOOP("MainWindow", "IP Address"),
+                                       QT_TRANSLATE_NOOP("MainWindow", "MVB Status"),
+                                       QT_TRANSLATE_NOOP("MainWindow", "DDU LifeSign")};
 
 QTableWidgetItem *statusCell(const QString &text)
 {

@@ -32,7 +32,7 @@ const PageWidget kDisplayPage[] = {
     {"exit_app", {430, 70, 200, 84}, "Exit Application", false, &kButtonStyle},
     {"dduver_label", {45, 210, 700, 130}},
     // Centred where the 17 px line would be, but tall enough for the Devanagari marks.
-    {"dduver_text", {60, 191, 219, 33}, QT_TR_NOOP("Demo/Simulation mode"), true, &kPanelTitleStyle},
+    {"dduver_text", {60, 191, 219, 33}, QT_TRANSLATE_NOOP("MainWindow", "Demo/Simulation mode"), true, &kPanelTitleStyle},
     {"circle_img", kLed},
     {"active_label", {160, 250, 90, 50}, "Active", false, &kActiveStyle},
     {"on_button", {310, 230, 160, 84}, "On", false, &kButtonStyle},
@@ -50,9 +50,9 @@ struct VersionRow {
     const char *textColour;
 };
 const VersionRow kVersionRows[] = {
-    {QT_TR_NOOP("DDU (LU)"), 21, "#949494"},
-    {QT_TR_NOOP("Linux"), 18, "#666666"},
-    {QT_TR_NOOP("MVB"), 18, "#666666"},
+    {QT_TRANSLATE_NOOP("MainWindow", "DDU (LU)"), 21, "#949494"},
+    {QT_TRANSLATE_NOOP("MainWindow", "Linux"), 18, "#666666"},
+    {QT_TRANSLATE_NOOP("MainWindow", "MVB"), 18, "#666666"},
 };
 
 QTableWidgetItem *versionCell(const QString &text, const VersionRow &row)

@@ -22,22 +22,25 @@ const QString kProgramName = QStringLiteral("ZEL_DDU_LU");
 // The folder of new data files on the stick, below its mount point.
 const QString kStickDataFolder = QStringLiteral("mox_new/zel_new");
 
-const char *const kOpening = QT_TR_NOOP(
+const char *const kOpening = QT_TRANSLATE_NOOP("MainWindow",
     "Please make sure that \npendrive contains 'ZEL_DDU_LU' file\nNote :- Do not rename if not found");
-const char *const kStickFound = QT_TR_NOOP("Pendrive Found");
-const char *const kNoStick = QT_TR_NOOP("NO Pendrive Found");
-const char *const kNoStickForUpdate = QT_TR_NOOP("'No Pendrive Found");
-const char *const kStickNotMounted = QT_TR_NOOP("Pendrive could not be read");
-const char *const kProgramInstalled = QT_TR_NOOP("File 'ZEL_DDU_LU' Transferred to DDU, \nPLEASE RESTART");
-const char *const kProgramNotInstalled = QT_TR_NOOP("File 'ZEL_DDU_LU' NOT Transferred, \nold program kept");
-const char *const kProgramNotFound = QT_TR_NOOP("'ZEL_DDU_LU' file not found... \nPlease verify");
-const char *const kTransferring = QT_TR_NOOP("Transferring Files.....");
-const char *const kFilesTransferred = QT_TR_NOOP("'Files Transferred to DDU");
-const char *const kFilesNotTransferred = QT_TR_NOOP("Files NOT Transferred to DDU !!!");
-const char *const kFilesNotFound = QT_TR_NOOP("Files Not Found on Pendrive !!!");
-const char *const kSdCardFound = QT_TR_NOOP("MICRO SD CARD DETECTED!");
-const char *const kNoSdCard = QT_TR_NOOP("MICRO SD CARD NOT DETECTED!");
-const char *const kRestarting = QT_TR_NOOP("DDU will restart now!");
+const char *const kStickFound = QT_TRANSLATE_NOOP("MainWindow", "Pendrive Found");
+const char *const kNoStick = QT_TRANSLATE_NOOP("MainWindow", "NO Pendrive Found");
+const char *const kNoStickForUpdate = QT_TRANSLATE_NOOP("MainWindow", "'No Pendrive Found");
+const char *const kStickNotMounted = QT_TRANSLATE_NOOP("MainWindow", "Pendrive could not be read");
+const char *const kProgramInstalled =
+    QT_TRANSLATE_NOOP("MainWindow", "File 'ZEL_DDU_LU' Transferred to DDU, \nPLEASE RESTART");
+const char *const kProgramNotInstalled =
+    QT_TRANSLATE_NOOP("MainWindow", "File 'ZEL_DDU_LU' NOT Transferred, \nold program kept");
+const char *const kProgramNotFound =
+    QT_TRANSLATE_NOOP("MainWindow", "'ZEL_DDU_LU' file not found... \nPlease verify");
+const char *const kTransferring = QT_TRANSLATE_NOOP("MainWindow", "Transferring Files.....");
+const char *const kFilesTransferred = QT_TRANSLATE_NOOP("MainWindow", "'Files Transferred to DDU");
+const char *const kFilesNotTransferred = QT_TRANSLATE_NOOP("MainWindow", "Files NOT Transferred to DDU !!!");
+const char *const kFilesNotFound = QT_TRANSLATE_NOOP("MainWindow", "Files Not Found on Pendrive !!!");
+const char *const kSdCardFound = QT_TRANSLATE_NOOP("MainWindow", "MICRO SD CARD DETECTED!");
+const char *const kNoSdCard = QT_TRANSLATE_NOOP("MainWindow", "MICRO SD CARD NOT DETECTED!");
+const char *const kRestarting = QT_TRANSLATE_NOOP("MainWindow", "DDU will restart now!");
 
 // The data folders on the stick and where below the data root each one is merged.
 const struct {

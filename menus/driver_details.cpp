@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QTableWidget>
 
-#define TR(text) QT_TRANSLATE_NOOP("MainWindow", text)
-
 namespace {
 
 // The record's rows in table, file and stage order; row r is stage r + 1.
@@ -21,14 +19,14 @@ struct DriverField {
     QString *value;
 };
 const DriverField kDriverFields[DriverDetailsFile::kFields] = {
-    {TR(" DRIVER NAME/ID"), &Driver_id},
-    {TR(" TRAIN NAME"), &Train_Name},
-    {TR(" TRAIN LOAD TONS"), &Train_Loco_Tons},
-    {TR(" ORIGIN CODE"), &Origin_Code},
-    {TR(" DESTINATION CODE"), &Destination_code},
-    {TR(" SIGN IN TIME/DATE"), &Datetime},
-    {TR(" Division"), &Division},
-    {TR(" Railway Zone"), &Railway_Zone},
+    {QT_TRANSLATE_NOOP("MainWindow", " DRIVER NAME/ID"), &Driver_id},
+    {QT_TRANSLATE_NOOP("MainWindow", " TRAIN NAME"), &Train_Name},
+    {QT_TRANSLATE_NOOP("MainWindow", " TRAIN LOAD TONS"), &Train_Loco_Tons},
+    {QT_TRANSLATE_NOOP("MainWindow", " ORIGIN CODE"), &Origin_Code},
+    {QT_TRANSLATE_NOOP("MainWindow", " DESTINATION CODE"), &Destination_code},
+    {QT_TRANSLATE_NOOP("MainWindow", " SIGN IN TIME/DATE"), &Datetime},
+    {QT_TRANSLATE_NOOP("MainWindow", " Division"), &Division},
+    {QT_TRANSLATE_NOOP("MainWindow", " Railway Zone"), &Railway_Zone},
 };
 constexpr int kSignInRow = 5;
 
@@ -68,8 +66,7 @@ void MainWindow::dr_details()
     ui->save_btn->setGeometry(kSaveButton);
     menu_backhome();
     ui->Gmenu_drdetails->show();
-    ui->menuscreen_header->setText(tr("DRIVER DETAILS"));
-    ui->menuscreen_header->setGeometry(hindi ? kTitleHindi : kTitleEnglish);
+    setMenuTitle(ui, tr("DRIVER DETAILS"), hindi ? kTitleHindi : kTitleEnglish);
 
     QTableWidget *table = ui->t_mdrdetails;
     table->setGeometry(kTable);

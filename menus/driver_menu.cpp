@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "input_globals.h"
+#include "language.h"
 #include "mainwindow_globals.h"
 #include "menu_ids.h"
 #include "menu_pages.h"
@@ -9,6 +10,8 @@
 #include "shell_globals.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
+#include <QLabel>
 
 namespace {
 
@@ -68,6 +71,27 @@ void MainWindow::menu_backhome()
     ui->menuscreen_home->show();
     ui->menuscreen_home->setGeometry(kFrameHome);
     ui->menuscreen_home->raise();
+}
+
+// The title of a page opened from the menu, in `rect`, in the language's look. A title
+// that would run into the back arrow is drawn smaller: the arrow stays whole and free.
+void setMenuTitle(Ui_MainWindow *ui, const QString &text, const QRect &rect)
+{
+    constexpr int kGapBeforeArrow = 10;
+    constexpr int kSmallestPoints = 16;
+    QLabel *title = ui->menuscreen_header;
+    const QString style = menuTitleStyle(DDU_Language_Select == 0);
+    title->setStyleSheet(style);
+    title->ensurePolished();
+    title->setText(text);
+    title->setGeometry(rect);
+    const int room = ui->menuscreen_back->x() - kGapBeforeArrow - rect.x() - title->contentsMargins().left();
+    QFont font = title->font();
+    const int size = font.pointSize();
+    while (font.pointSize() > kSmallestPoints && QFontMetricsF(font).horizontalAdvance(text) > room)
+        font.setPointSize(font.pointSize() - 1);
+    if (font.pointSize() != size)
+        title->setStyleSheet(style + QStringLiteral("font-size: %1pt;").arg(font.pointSize()));
 }
 
 // Back to the menu with the focus on the entry of the page left; screen_id keeps the
@@ -186,9 +210,7 @@ void MainWindow::lang()
     ui->Gmenu_lang->setGeometry(kLanguagePage);
     menu_backhome();
     ui->Gmenu_lang->show();
-    ui->menuscreen_header->setText(tr("SELECT LANGUAGE"));
-    ui->menuscreen_header->setGeometry(DDU_Language_Select == 1 ? kLanguageTitleHindi
-                                                                : kLanguageTitle);
+    setMenuTitle(ui, tr("SELECT LANGUAGE"), DDU_Language_Select == 1 ? kLanguageTitleHindi : kLanguageTitle);
     ui->eng_lang->setGeometry(kEnglishButton);
     ui->hin_lang->setGeometry(kHindiButton);
     ui->eng_lang->setStyleSheet(kLanguageButtonStyle);

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "menu_pages.h"
 #include "shell_globals.h"
 
 namespace {
@@ -31,9 +32,8 @@ void MainWindow::future()
     ui->Gmenu_future->setGeometry(kPage);
     menu_backhome();
     ui->Gmenu_future->show();
-    ui->menuscreen_header->setText(tr("FUTURE"));
+    setMenuTitle(ui, tr("FUTURE"), look.title);
     ui->l_futnotimplement->setText(tr("NOT IMPLEMENTED PRESENTLY"));
-    ui->menuscreen_header->setGeometry(look.title);
     ui->l_futnotimplement->setStyleSheet(QLatin1String(look.noticeStyle));
     ui->l_futnotimplement->setGeometry(look.notice);
 }

@@ -8,8 +8,9 @@
 #include "store_lock.h"
 #include "table_cells.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 
 // The settings every table of the driver menu's pages shares.
@@ -86,19 +87,20 @@ void shapeTable(QTableWidget *table, const MenuPage &page)
 }
 
 // A value wider than its cell (a motor speed of 106.25 in a motor's narrow column) is
-// drawn smaller rather than cut short.
+// drawn smaller rather than cut short. The text has the cell less its grid line and the
+// item margins; a text wider by a fraction of a pixel is already cut.
 void shrinkToCell(QTableWidget *table, const MenuCell &cell)
 {
-    constexpr int kCellPadding = 6;
     constexpr int kSmallestPoints = 8;
     QTableWidgetItem *item = table->item(cell.row, cell.column);
     if (!item)
         return;
-    int width = -kCellPadding;
+    const int textMargin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    int width = -2 * textMargin - (table->showGrid() ? 1 : 0);
     for (int column = cell.column; column <= std::max(cell.column, cell.lastColumn); ++column)
         width += table->columnWidth(column);
     QFont font = item->font();
-    while (font.pointSize() > kSmallestPoints && QFontMetrics(font).horizontalAdvance(item->text()) > width)
+    while (font.pointSize() > kSmallestPoints && QFontMetricsF(font).horizontalAdvance(item->text()) > width)
         font.setPointSize(font.pointSize() - 1);
     item->setFont(font);
 }
@@ -117,9 +119,8 @@ void MainWindow::setupMenuPage(const MenuPage &page)
     menu_backhome();
     box->show();
 
-    ui->menuscreen_header->setText(tr(page.title));
     const QPoint title = DDU_Language_Select == 0 ? page.titleEnglish : page.titleHindi;
-    ui->menuscreen_header->setGeometry(title.x(), title.y(), kTitleWidth, kTitleHeight);
+    setMenuTitle(ui, tr(page.title), QRect(title, QSize(kTitleWidth, kTitleHeight)));
 
     shapeTable(table, page);
     for (const MenuCaption &caption : page.captions) {

@@ -6,8 +6,6 @@
 
 #include <QtGlobal>
 
-#define TR(text) QT_TRANSLATE_NOOP("MainWindow", text)
-
 namespace {
 
 const QString kStyleA = QStringLiteral(
@@ -24,16 +22,16 @@ const char kDegreesC[] = "\u00B0C";
 
 // High-voltage circuit.
 const MenuCaption kHvCaptions[] = {
-    {0, TR(" PANTO UP"), nullptr, 0},
-    {1, TR(" VCB STATUS"), nullptr, 1},
-    {2, TR(" HOTEL LOAD"), nullptr, 2},
-    {3, TR(" CATENARY VOLTAGE"), nullptr, 3},
-    {4, TR(" PRIMARY CURRENT"), nullptr, 4},
-    {5, TR(" LINE FREQUENCY"), nullptr, 5},
-    {6, TR(" INPUT POWER kW"), nullptr, 6},
-    {7, TR(" PRIMARY OVER CURRENT"), nullptr, 7},
-    {8, TR(" FILTER"), nullptr, 8},
-    {9, TR(" EARTH FAULT POWER CIRCUIT"), nullptr, 9},
+    {0, QT_TRANSLATE_NOOP("MainWindow", " PANTO UP"), nullptr, 0},
+    {1, QT_TRANSLATE_NOOP("MainWindow", " VCB STATUS"), nullptr, 1},
+    {2, QT_TRANSLATE_NOOP("MainWindow", " HOTEL LOAD"), nullptr, 2},
+    {3, QT_TRANSLATE_NOOP("MainWindow", " CATENARY VOLTAGE"), nullptr, 3},
+    {4, QT_TRANSLATE_NOOP("MainWindow", " PRIMARY CURRENT"), nullptr, 4},
+    {5, QT_TRANSLATE_NOOP("MainWindow", " LINE FREQUENCY"), nullptr, 5},
+    {6, QT_TRANSLATE_NOOP("MainWindow", " INPUT POWER kW"), nullptr, 6},
+    {7, QT_TRANSLATE_NOOP("MainWindow", " PRIMARY OVER CURRENT"), nullptr, 7},
+    {8, QT_TRANSLATE_NOOP("MainWindow", " FILTER"), nullptr, 8},
+    {9, QT_TRANSLATE_NOOP("MainWindow", " EARTH FAULT POWER CIRCUIT"), nullptr, 9},
 };
 const MenuCell kHvCells[] = {
     {0, 1, 1, &MVB_DDU_Panto_String},
@@ -51,15 +49,15 @@ const int kHvWidths[] = {350};
 
 // Traction converter: column 1 converter 1, column 2 converter 2.
 const MenuCaption kTcCaptions[] = {
-    {0, TR(" FLG NODE"), nullptr, 0},
-    {1, TR(" SLG NODE"), nullptr, 1},
-    {2, TR(" ALG NODE"), nullptr, 2},
-    {3, TR(" PRE-CHARGE CONTACTOR"), nullptr, 3},
-    {4, TR(" INPUT CONTACTOR"), nullptr, 4},
-    {5, TR(" OIL PRESSURE"), nullptr, 5},
-    {6, TR(" OIL TEMPERATURE"), nullptr, 6},
-    {7, TR(" INPUT POWER"), nullptr, 7},
-    {8, TR(" VENTILATION LEVEL"), nullptr, 8},
+    {0, QT_TRANSLATE_NOOP("MainWindow", " FLG NODE"), nullptr, 0},
+    {1, QT_TRANSLATE_NOOP("MainWindow", " SLG NODE"), nullptr, 1},
+    {2, QT_TRANSLATE_NOOP("MainWindow", " ALG NODE"), nullptr, 2},
+    {3, QT_TRANSLATE_NOOP("MainWindow", " PRE-CHARGE CONTACTOR"), nullptr, 3},
+    {4, QT_TRANSLATE_NOOP("MainWindow", " INPUT CONTACTOR"), nullptr, 4},
+    {5, QT_TRANSLATE_NOOP("MainWindow", " OIL PRESSURE"), nullptr, 5},
+    {6, QT_TRANSLATE_NOOP("MainWindow", " OIL TEMPERATURE"), nullptr, 6},
+    {7, QT_TRANSLATE_NOOP("MainWindow", " INPUT POWER"), nullptr, 7},
+    {8, QT_TRANSLATE_NOOP("MainWindow", " VENTILATION LEVEL"), nullptr, 8},
 };
 const MenuCell kTcCells[] = {
     {0, 1, 1, &MVB_DDU_FLG1_Node_String}, {0, 2, 2, &MVB_DDU_FLG2_Node_String},
@@ -77,13 +75,13 @@ const int kTcWidths[] = {300, 158, 158};
 // Auxiliary converter: the three converters side by side in rows 2 to 5, the five
 // grouping contactors under their names in rows 6 and 7.
 const MenuCaption kAcCaptions[] = {
-    {0, TR(" AUXILIARY VOLTAGE"), nullptr, 0},
-    {1, TR(" AUXILIARY CURRENT"), nullptr, 1},
-    {2, TR(" DC LINK VOLTAGE"), nullptr, 2},
-    {3, TR(" DC LINK CURRENT"), nullptr, 3},
-    {4, TR(" OUTPUT VOLTAGE"), nullptr, 4},
-    {5, TR(" OUTPUT FREQUENCY"), nullptr, 5},
-    {6, TR(" GROUPING CONTACTORS"), nullptr, 7},
+    {0, QT_TRANSLATE_NOOP("MainWindow", " AUXILIARY VOLTAGE"), nullptr, 0},
+    {1, QT_TRANSLATE_NOOP("MainWindow", " AUXILIARY CURRENT"), nullptr, 1},
+    {2, QT_TRANSLATE_NOOP("MainWindow", " DC LINK VOLTAGE"), nullptr, 2},
+    {3, QT_TRANSLATE_NOOP("MainWindow", " DC LINK CURRENT"), nullptr, 3},
+    {4, QT_TRANSLATE_NOOP("MainWindow", " OUTPUT VOLTAGE"), nullptr, 4},
+    {5, QT_TRANSLATE_NOOP("MainWindow", " OUTPUT FREQUENCY"), nullptr, 5},
+    {6, QT_TRANSLATE_NOOP("MainWindow", " GROUPING CONTACTORS"), nullptr, 7},
 };
 const MenuCell kAcCells[] = {
     {0, 1, 7, &MVB_DDU_Auxiliary_Voltage_String},
@@ -115,13 +113,13 @@ const int kAcWidths[] = {270, 69, 46, 23, 69, 23, 46, 69};
 
 // Traction motor: the two bogies in rows 0 to 3, the six motors in rows 5 and 6.
 const MenuCaption kTmCaptions[] = {
-    {0, TR(" INPUT CONTACTOR"), nullptr, 0},
-    {1, TR(" DC LINK VOLTAGE"), nullptr, 1},
-    {2, TR(" VENTILATION LEVEL"), nullptr, 2},
-    {3, TR(" SR INPUT POWER kW"), nullptr, 3},
-    {4, TR(" WHEEL SLIP"), nullptr, 4},
-    {5, TR(" TM SPEED km/h"), nullptr, 5},
-    {6, TR(" TM TEMPERATURE DEG C"), nullptr, 6},
+    {0, QT_TRANSLATE_NOOP("MainWindow", " INPUT CONTACTOR"), nullptr, 0},
+    {1, QT_TRANSLATE_NOOP("MainWindow", " DC LINK VOLTAGE"), nullptr, 1},
+    {2, QT_TRANSLATE_NOOP("MainWindow", " VENTILATION LEVEL"), nullptr, 2},
+    {3, QT_TRANSLATE_NOOP("MainWindow", " SR INPUT POWER kW"), nullptr, 3},
+    {4, QT_TRANSLATE_NOOP("MainWindow", " WHEEL SLIP"), nullptr, 4},
+    {5, QT_TRANSLATE_NOOP("MainWindow", " TM SPEED km/h"), nullptr, 5},
+    {6, QT_TRANSLATE_NOOP("MainWindow", " TM TEMPERATURE DEG C"), nullptr, 6},
 };
 const MenuCell kTmCells[] = {
     {0, 1, 3, &MVB_DDU_Input_Contactor1_String}, {0, 4, 6, &MVB_DDU_Input_Contactor2_String},
@@ -141,14 +139,14 @@ const int kSixMotorWidths[] = {270, 57, 57, 57, 57, 57, 57};
 
 // Auxiliary system.
 const MenuCaption kAsCaptions[] = {
-    {0, TR(" AUXILIARY VOLTAGE"), nullptr, 0},
-    {1, TR(" BUR 1,2,3 STATUS"), nullptr, 1},
-    {2, TR(" COMPRESSOR 1,2"), nullptr, 2},
-    {3, TR(" OCB 1,2"), nullptr, 3},
-    {4, TR(" SR OIL PUMP 1,2"), nullptr, 4},
-    {5, TR(" TFP OIL PUMP 1,2"), nullptr, 5},
-    {6, TR(" TM BLOWER 1,2"), nullptr, 6},
-    {7, TR(" MR BLOWER 1,2"), nullptr, 7},
+    {0, QT_TRANSLATE_NOOP("MainWindow", " AUXILIARY VOLTAGE"), nullptr, 0},
+    {1, QT_TRANSLATE_NOOP("MainWindow", " BUR 1,2,3 STATUS"), nullptr, 1},
+    {2, QT_TRANSLATE_NOOP("MainWindow", " COMPRESSOR 1,2"), nullptr, 2},
+    {3, QT_TRANSLATE_NOOP("MainWindow", " OCB 1,2"), nullptr, 3},
+    {4, QT_TRANSLATE_NOOP("MainWindow", " SR OIL PUMP 1,2"), nullptr, 4},
+    {5, QT_TRANSLATE_NOOP("MainWindow", " TFP OIL PUMP 1,2"), nullptr, 5},
+    {6, QT_TRANSLATE_NOOP("MainWindow", " TM BLOWER 1,2"), nullptr, 6},
+    {7, QT_TRANSLATE_NOOP("MainWindow", " MR BLOWER 1,2"), nullptr, 7},
 };
 const MenuCell kAsCells[] = {
     {0, 1, 6, &MVB_DDU_Auxiliary_Voltage_String},
@@ -164,15 +162,15 @@ const MenuCell kAsCells[] = {
 
 // Braking system.
 const MenuCaption kBsCaptions[] = {
-    {0, TR(" SPEED"), nullptr, 0},
-    {1, TR(" MASTER CONTROLLER"), nullptr, 1},
-    {2, TR(" WHEEL SLIP"), nullptr, 2},
-    {3, TR(" TE/BE DEMAND kN"), nullptr, 3},
-    {4, TR(" TE/BE ACTUAL kN"), nullptr, 4},
-    {5, TR(" PNEUMATIC BRAKE DEMAND"), nullptr, 5},
-    {6, TR(" REGENERATED POWER kW"), nullptr, 6},
-    {7, TR(" REGENERATED ENERGY kWh"), nullptr, 7},
-    {8, TR(" COMPRESSOR 1,2"), nullptr, 8},
+    {0, QT_TRANSLATE_NOOP("MainWindow", " SPEED"), nullptr, 0},
+    {1, QT_TRANSLATE_NOOP("MainWindow", " MASTER CONTROLLER"), nullptr, 1},
+    {2, QT_TRANSLATE_NOOP("MainWindow", " WHEEL SLIP"), nullptr, 2},
+    {3, QT_TRANSLATE_NOOP("MainWindow", " TE/BE DEMAND kN"), nullptr, 3},
+    {4, QT_TRANSLATE_NOOP("MainWindow", " TE/BE ACTUAL kN"), nullptr, 4},
+    {5, QT_TRANSLATE_NOOP("MainWindow", " PNEUMATIC BRAKE DEMAND"), nullptr, 5},
+    {6, QT_TRANSLATE_NOOP("MainWindow", " REGENERATED POWER kW"), nullptr, 6},
+    {7, QT_TRANSLATE_NOOP("MainWindow", " REGENERATED ENERGY kWh"), nullptr, 7},
+    {8, QT_TRANSLATE_NOOP("MainWindow", " COMPRESSOR 1,2"), nullptr, 8},
 };
 const MenuCell kBsCells[] = {
     {0, 1, 2, &MVB_DDU_Speed_String},
@@ -189,9 +187,9 @@ const int kBsWidths[] = {310, 153, 153};
 
 // Energy monitoring.
 const MenuCaption kEmCaptions[] = {
-    {0, TR(" ENERGY CONSUMED CUMULATIVE"), nullptr, 0},
-    {1, TR(" ENERGY REGENERATED CUMULATIVE"), nullptr, 1},
-    {2, TR(" REGENERATION RATIO CUMULATIVE"), nullptr, 2},
+    {0, QT_TRANSLATE_NOOP("MainWindow", " ENERGY CONSUMED CUMULATIVE"), nullptr, 0},
+    {1, QT_TRANSLATE_NOOP("MainWindow", " ENERGY REGENERATED CUMULATIVE"), nullptr, 1},
+    {2, QT_TRANSLATE_NOOP("MainWindow", " REGENERATION RATIO CUMULATIVE"), nullptr, 2},
 };
 const MenuCell kEmCells[] = {
     {0, 1, 1, &MVB_DDU_Energy_Consumed_String, nullptr, true},
@@ -202,12 +200,12 @@ const int kEmWidths[] = {396, 218};
 
 // Temperatures: columns 1 and 2 are equipment 1 and 2.
 const MenuCaption kTeCaptions[] = {
-    {0, TR(" TFP OIL 1,2 "), kDegreesC, 0},
-    {1, TR(" SR OIL 1,2 "), kDegreesC, 1},
-    {2, TR(" TM1 1,2 "), kDegreesC, 2},
-    {3, TR(" TM2 1,2 "), kDegreesC, 3},
-    {4, TR(" TM3 1,2 "), kDegreesC, 4},
-    {5, TR(" INPUT POWER 1,2 kW"), nullptr, 5},
+    {0, QT_TRANSLATE_NOOP("MainWindow", " TFP OIL 1,2 "), kDegreesC, 0},
+    {1, QT_TRANSLATE_NOOP("MainWindow", " SR OIL 1,2 "), kDegreesC, 1},
+    {2, QT_TRANSLATE_NOOP("MainWindow", " TM1 1,2 "), kDegreesC, 2},
+    {3, QT_TRANSLATE_NOOP("MainWindow", " TM2 1,2 "), kDegreesC, 3},
+    {4, QT_TRANSLATE_NOOP("MainWindow", " TM3 1,2 "), kDegreesC, 4},
+    {5, QT_TRANSLATE_NOOP("MainWindow", " INPUT POWER 1,2 kW"), nullptr, 5},
 };
 const MenuCell kTeCells[] = {
     {0, 1, 1, &MVB_DDU_TFP_Temperature1_String}, {0, 2, 2, &MVB_DDU_TFP_Temperature2_String},
@@ -221,12 +219,12 @@ const int kTwoEquipmentWidths[] = {270, 173};
 
 // Pressures.
 const MenuCaption kPrCaptions[] = {
-    {0, TR(" TFP OIL 1,2 bar"), nullptr, 0},
-    {1, TR(" SR OIL 1, 2 bar"), nullptr, 1},
-    {2, TR(" MR PRESSURE > 6.4"), nullptr, 2},
-    {3, TR(" BP PRESSURE "), "kg/cm2", 3},
-    {4, TR(" BC1 PRESSURE"), nullptr, 4},
-    {5, TR(" BC2 PRESSURE"), nullptr, 5},
+    {0, QT_TRANSLATE_NOOP("MainWindow", " TFP OIL 1,2 bar"), nullptr, 0},
+    {1, QT_TRANSLATE_NOOP("MainWindow", " SR OIL 1, 2 bar"), nullptr, 1},
+    {2, QT_TRANSLATE_NOOP("MainWindow", " MR PRESSURE > 6.4"), nullptr, 2},
+    {3, QT_TRANSLATE_NOOP("MainWindow", " BP PRESSURE "), "kg/cm2", 3},
+    {4, QT_TRANSLATE_NOOP("MainWindow", " BC1 PRESSURE"), nullptr, 4},
+    {5, QT_TRANSLATE_NOOP("MainWindow", " BC2 PRESSURE"), nullptr, 5},
 };
 const MenuCell kPrCells[] = {
     {0, 1, 1, &MVB_DDU_TFP_Pressure1_String}, {0, 2, 2, &MVB_DDU_TFP_Pressure2_String},
@@ -253,31 +251,40 @@ const MenuPageBox kOtherPageBoxes[] = {
 } // namespace
 
 const MenuPage menuPages[9] = {
-    {hv_circuit_enum, hv_circ_enum, "Gmenu_hvcircuit", "t_mhvcircuit", TR("HIGH VOLTAGE CIRCUIT"),
+    {hv_circuit_enum, hv_circ_enum, "Gmenu_hvcircuit", "t_mhvcircuit",
+     QT_TRANSLATE_NOOP("MainWindow", "HIGH VOLTAGE CIRCUIT"),
      {340, 53}, {400, 55}, {30, 68, 621, 438}, 10, 2, tableSpan(kHvWidths), 43, 0, 0, &kStyleA,
      tableSpan(kHvCaptions), tableSpan(kHvCells), false},
-    {traction_conv_enum, trac_conv_enum, "Gmenu_tracconv", "t_mtracconv", TR("TRACTION CONVERTER"),
+    {traction_conv_enum, trac_conv_enum, "Gmenu_tracconv", "t_mtracconv",
+     QT_TRANSLATE_NOOP("MainWindow", "TRACTION CONVERTER"),
      {340, 53}, {420, 55}, {30, 80, 620, 438}, 9, 3, tableSpan(kTcWidths), 46, 0, 0, &kStyleA,
      tableSpan(kTcCaptions), tableSpan(kTcCells), true},
-    {aux_conv_enum, aux_conv1_enum, "Gmenu_auxconv", "t_mauxconv", TR("AUXILIARY CONVERTER"),
+    {aux_conv_enum, aux_conv1_enum, "Gmenu_auxconv", "t_mauxconv",
+     QT_TRANSLATE_NOOP("MainWindow", "AUXILIARY CONVERTER"),
      {340, 53}, {400, 55}, {30, 80, 619, 422}, 8, 8, tableSpan(kAcWidths), 55, 6, 45, &kStyleC,
      tableSpan(kAcCaptions), tableSpan(kAcCells), false},
-    {traction_motor_enum, trac_moto_enum, "Gmenu_tracmoto", "t_mtracmoto", TR("TRACTION MOTOR"),
+    {traction_motor_enum, trac_moto_enum, "Gmenu_tracmoto", "t_mtracmoto",
+     QT_TRANSLATE_NOOP("MainWindow", "TRACTION MOTOR"),
      {380, 53}, {440, 55}, {30, 80, 620, 438}, 7, 7, tableSpan(kSixMotorWidths), 60, 0, 0, &kStyleB,
      tableSpan(kTmCaptions), tableSpan(kTmCells), false},
-    {aux_system_enum, aux_sys_enum, "Gmenu_auxsys", "t_mauxsys", TR("AUXILIARY SYSTEM"),
+    {aux_system_enum, aux_sys_enum, "Gmenu_auxsys", "t_mauxsys",
+     QT_TRANSLATE_NOOP("MainWindow", "AUXILIARY SYSTEM"),
      {370, 53}, {380, 55}, {30, 80, 620, 438}, 8, 7, tableSpan(kSixMotorWidths), 53, 0, 0, &kStyleB,
      tableSpan(kAsCaptions), tableSpan(kAsCells), false},
-    {braking_system_enum, brak_sys_enum, "Gmenu_braksys", "t_mbraksys", TR("BRAKING SYSTEM"),
+    {braking_system_enum, brak_sys_enum, "Gmenu_braksys", "t_mbraksys",
+     QT_TRANSLATE_NOOP("MainWindow", "BRAKING SYSTEM"),
      {390, 53}, {430, 55}, {30, 80, 620, 438}, 9, 3, tableSpan(kBsWidths), 47, 0, 0, &kStyleB,
      tableSpan(kBsCaptions), tableSpan(kBsCells), false},
-    {energy_monitoring_enum, ener_moni_enum, "Gmenu_enermoni", "t_menermoni", TR("ENERGY MONITORING"),
+    {energy_monitoring_enum, ener_moni_enum, "Gmenu_enermoni", "t_menermoni",
+     QT_TRANSLATE_NOOP("MainWindow", "ENERGY MONITORING"),
      {340, 53}, {400, 55}, {30, 180, 620, 238}, 3, 2, tableSpan(kEmWidths), 68, 0, 0, &kStyleA,
      tableSpan(kEmCaptions), tableSpan(kEmCells), false},
-    {temperatures_enum, temp_enum, "Gmenu_temp", "t_mtemp", TR("TEMPERATURES"),
+    {temperatures_enum, temp_enum, "Gmenu_temp", "t_mtemp",
+     QT_TRANSLATE_NOOP("MainWindow", "TEMPERATURES"),
      {400, 53}, {450, 55}, {30, 80, 620, 438}, 6, 3, tableSpan(kTwoEquipmentWidths), 68, 0, 0, &kStyleA,
      tableSpan(kTeCaptions), tableSpan(kTeCells), false},
-    {pressures_enum, pressure_enum, "Gmenu_pressure", "t_mpressure", TR("PRESSURES"),
+    {pressures_enum, pressure_enum, "Gmenu_pressure", "t_mpressure",
+     QT_TRANSLATE_NOOP("MainWindow", "PRESSURES"),
      {440, 53}, {490, 55}, {30, 80, 620, 438}, 6, 3, tableSpan(kTwoEquipmentWidths), 68, 0, 0, &kStyleB,
      tableSpan(kPrCaptions), tableSpan(kPrCells), false},
 };
@@ -306,8 +313,11 @@ const char *const driverMenuEntryButtons[14] = {
 };
 
 const char *const driverMenuEntryCaptions[14] = {
-    TR("SUB-SYS STATUS"), TR("HV CIRCUIT"),     TR("TRACTION CONV"),     TR("AUX CONV"),
-    TR("TRACTION MOTOR"), TR("AUX SYSTEM"),     TR("BRAKING SYSTEM"),    TR("ENERGY MONITORING"),
-    TR("TEMPERATURES"),   TR("PRESSURES"),      TR("DIAGNOSIS RECORDS"), TR("LANGUAGE"),
-    TR("DRIVER DETAILS"), TR("FUTURE"),
+    QT_TRANSLATE_NOOP("MainWindow", "SUB-SYS STATUS"), QT_TRANSLATE_NOOP("MainWindow", "HV CIRCUIT"),
+    QT_TRANSLATE_NOOP("MainWindow", "TRACTION CONV"), QT_TRANSLATE_NOOP("MainWindow", "AUX CONV"),
+    QT_TRANSLATE_NOOP("MainWindow", "TRACTION MOTOR"), QT_TRANSLATE_NOOP("MainWindow", "AUX SYSTEM"),
+    QT_TRANSLATE_NOOP("MainWindow", "BRAKING SYSTEM"), QT_TRANSLATE_NOOP("MainWindow", "ENERGY MONITORING"),
+    QT_TRANSLATE_NOOP("MainWindow", "TEMPERATURES"), QT_TRANSLATE_NOOP("MainWindow", "PRESSURES"),
+    QT_TRANSLATE_NOOP("MainWindow", "DIAGNOSIS RECORDS"), QT_TRANSLATE_NOOP("MainWindow", "LANGUAGE"),
+    QT_TRANSLATE_NOOP("MainWindow", "DRIVER DETAILS"), QT_TRANSLATE_NOOP("MainWindow", "FUTURE"),
 };

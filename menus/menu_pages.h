@@ -8,6 +8,7 @@
 #include <cstddef>
 
 class QTableWidget;
+class Ui_MainWindow;
 
 // The driver menu and its nine sub-system data pages as data: one table per page binds
 // each row caption and value cell to its display string; one builder and one updater
@@ -66,6 +67,11 @@ struct MenuPage {
     TableSpan<MenuCell> cells;
     bool fixedValueFont; // value cells in "DejaVu Sans" 20 pt whatever the language
 };
+
+// The title of a page opened from the menu, in `rect`, in the language's look; the back
+// arrow must be in place. A title that would run into the arrow is drawn smaller. GUI
+// thread.
+void setMenuTitle(Ui_MainWindow *ui, const QString &text, const QRect &rect);
 
 // In menu order: element i has Menu_ID i + 1.
 extern const MenuPage menuPages[9];

@@ -26,8 +26,6 @@ struct MotorLayout {
     bool partner;
 };
 
-#define TR(text) QT_TRANSLATE_NOOP("MainWindow", text)
-
 namespace {
 
 constexpr int kRows = 6;
@@ -43,15 +41,23 @@ const QColor kOnBackground(QStringLiteral("#003b00"));
 const QColor kOffBackground(QStringLiteral("#4d0000"));
 constexpr int kNoMotorData = -1;
 
-const char *const kShortCaptions[kRows] = {TR("TM 1"), TR("TM 2"), TR("TM 3"),
-                                           TR("TM 4"), TR("TM 5"), TR("TM 6")};
+const char *const kShortCaptions[kRows] = {QT_TRANSLATE_NOOP("MainWindow", "TM 1"),
+                                           QT_TRANSLATE_NOOP("MainWindow", "TM 2"),
+                                           QT_TRANSLATE_NOOP("MainWindow", "TM 3"),
+                                           QT_TRANSLATE_NOOP("MainWindow", "TM 4"),
+                                           QT_TRANSLATE_NOOP("MainWindow", "TM 5"),
+                                           QT_TRANSLATE_NOOP("MainWindow", "TM 6")};
 const char *const kLongCaptions[kRows] = {
-    TR("Traction Motor 1"), TR("Traction Motor 2"), TR("Traction Motor 3"),
-    TR("Traction Motor 4"), TR("Traction Motor 5"), TR("Traction Motor 6"),
+    QT_TRANSLATE_NOOP("MainWindow", "Traction Motor 1"), QT_TRANSLATE_NOOP("MainWindow", "Traction Motor 2"),
+    QT_TRANSLATE_NOOP("MainWindow", "Traction Motor 3"), QT_TRANSLATE_NOOP("MainWindow", "Traction Motor 4"),
+    QT_TRANSLATE_NOOP("MainWindow", "Traction Motor 5"), QT_TRANSLATE_NOOP("MainWindow", "Traction Motor 6"),
 };
-const char *const kPartnerHeaders[kColumns] = {TR("Master Motor"), TR("Status"),
-                                               TR("Slave Motor"), TR("Status")};
-const char *const kAloneHeaders[2] = {TR("Motors"), TR("Status")};
+const char *const kPartnerHeaders[kColumns] = {QT_TRANSLATE_NOOP("MainWindow", "Master Motor"),
+                                               QT_TRANSLATE_NOOP("MainWindow", "Status"),
+                                               QT_TRANSLATE_NOOP("MainWindow", "Slave Motor"),
+                                               QT_TRANSLATE_NOOP("MainWindow", "Status")};
+const char *const kAloneHeaders[2] = {QT_TRANSLATE_NOOP("MainWindow", "Motors"),
+                                      QT_TRANSLATE_NOOP("MainWindow", "Status")};
 const int kPartnerWidths[kColumns] = {175, 98, 175, 98};
 const int kAloneWidths[2] = {350, 194};
 

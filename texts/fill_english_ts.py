@@ -21,7 +21,9 @@ for message in root.iter("message"):
         continue
     translation.text = message.find("source").text
     translation.attrib.pop("type", None)
-with open(path, "wb") as out:
-    out.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
-    tree.write(out, encoding="utf-8", xml_declaration=False)
-    out.write(b"\n")
+# Written as lupdate writes it, so that a refresh changes only the messages it touches.
+body = ET.tostring(root, encoding="unicode").replace('" />', '"/>')
+with open(path, "w", encoding="utf-8") as out:
+    out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+    out.write(body)
+    out.write("\n")

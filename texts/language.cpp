@@ -266,9 +266,8 @@ void MainWindow::switchLanguage(int language)
     redrawClearedHomeItems();
     img_load();
     setLanguageFlags(language == English ? Dir_rms_img_HindiIcon : Dir_rms_img_EngIcon);
-    ui->menuscreen_header->setStyleSheet(language == English
-        ? QStringLiteral("font: 75 30pt Serif;color: rgb(170, 79, 6);")
-        : QStringLiteral("font: 36pt Lohit-Devanagari;color: rgb(170, 79, 6);"));
+    ui->menuscreen_header->setStyleSheet(menuTitleStyle(language == English));
+    setFreshnessResetStyles(language == English);
     // lbl_style_ddu writes the English header styles and lbl_style_rms those of the
     // language in force, so the one that runs last decides the header buttons' looks.
     if (language == English) {
@@ -358,4 +357,21 @@ void MainWindow::lbl_style_ddu()
     const bool english = DDU_Language_Select == English;
     setHeaderStyles(englishHeaderStyles);
     applyCaptionPlaces(kDduPlaces, int(std::size(kDduPlaces)), kDduStyles[english ? English : Hindi].data());
+}
+
+QString menuTitleStyle(bool english)
+{
+    return english ? QStringLiteral("font: 75 30pt Serif;color: rgb(170, 79, 6);")
+                   : QStringLiteral("font: 36pt Lohit-Devanagari;color: rgb(170, 79, 6);");
+}
+
+// "Reset Max" stands on two lines, and two lines of Devanagari stand taller than two of
+// Latin letters: in Hindi the caption is set smaller to stay inside its button.
+void setFreshnessResetStyles(bool english)
+{
+    const auto hindi = [](const QString &style) {
+        return QString(style).replace(QStringLiteral(" 22pt "), QStringLiteral(" 15pt "));
+    };
+    Freshness_Reset_Style = english ? Key_menutab_select_Style : hindi(Key_menutab_select_Style);
+    Freshness_Reset_Focus_Style = english ? Key_menutab_select_border_Style : hindi(Key_menutab_select_border_Style);
 }

@@ -39,6 +39,9 @@ const QString Key_menutab_select_Style = QStringLiteral(
 const QString Key_menutab_select_border_Style = QStringLiteral(
     "font: 75 22pt DejaVu Sans;background-color: rgba(241, 241, 195, 150);color: rgb(0,0,0);border:2px solid rgb(122, 122, 122);");
 
+QString Freshness_Reset_Style = Key_menutab_select_Style;
+QString Freshness_Reset_Focus_Style = Key_menutab_select_border_Style;
+
 const QString ver_char = QStringLiteral("A -");
 unsigned int ddu_major_version = 0;
 unsigned int ddu_minor_version = 96;

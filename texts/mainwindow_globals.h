@@ -37,6 +37,10 @@ extern const QString Key_menutab_Style;
 extern const QString Key_menutab_border_Style;
 extern const QString Key_menutab_select_Style;
 extern const QString Key_menutab_select_border_Style;
+// The "Reset Max" button of the freshness page, plain and focused, in the language in
+// force (the selected tab's looks in English). GUI thread.
+extern QString Freshness_Reset_Style;
+extern QString Freshness_Reset_Focus_Style;
 
 // Shown software version: ver_char, a blank, major, a point, minor.
 extern const QString ver_char;

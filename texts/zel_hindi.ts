@@ -333,8 +333,7 @@ Max</source>
         <location filename="../form/mainwindow.ui" line="7041"/>
         <source>Clear
 Selection</source>
-        <translation>चयन
-हटाएँ</translation>
+        <translation>चयन हटाएँ</translation>
     </message>
     <message>
         <location filename="../form/mainwindow.ui" line="1426"/>
@@ -1945,6 +1944,354 @@ Please verify</source>
         <location filename="../mvbviews/telegram_page.cpp" line="34"/>
         <source>Freshness:</source>
         <translation>फ्रेशनेस:</translation>
+    </message>
+    <message>
+        <source> ALG NODE</source>
+        <translation> ALG नोड</translation>
+    </message>
+    <message>
+        <source> AUXILIARY CURRENT</source>
+        <translation> सहायक करंट</translation>
+    </message>
+    <message>
+        <source> AUXILIARY VOLTAGE</source>
+        <translation> सहायक वोल्टेज</translation>
+    </message>
+    <message>
+        <source> BC1 PRESSURE</source>
+        <translation> BC1 दबाव</translation>
+    </message>
+    <message>
+        <source> BC2 PRESSURE</source>
+        <translation> BC2 दबाव</translation>
+    </message>
+    <message>
+        <source> BP PRESSURE </source>
+        <translation> BP दबाव </translation>
+    </message>
+    <message>
+        <source> BUR 1,2,3 STATUS</source>
+        <translation> BUR 1,2,3 स्थिति</translation>
+    </message>
+    <message>
+        <source> CATENARY VOLTAGE</source>
+        <translation> कैटेनरी वोल्टेज</translation>
+    </message>
+    <message>
+        <source> COMPRESSOR 1,2</source>
+        <translation> कंप्रेसर 1,2</translation>
+    </message>
+    <message>
+        <source> DC LINK CURRENT</source>
+        <translation> DC लिंक करंट</translation>
+    </message>
+    <message>
+        <source> DC LINK VOLTAGE</source>
+        <translation> DC लिंक वोल्टेज</translation>
+    </message>
+    <message>
+        <source> EARTH FAULT POWER CIRCUIT</source>
+        <translation> अर्थ फ़ॉल्ट पावर सर्किट</translation>
+    </message>
+    <message>
+        <source> ENERGY CONSUMED CUMULATIVE</source>
+        <translation> कुल खपत ऊर्जा</translation>
+    </message>
+    <message>
+        <source> ENERGY REGENERATED CUMULATIVE</source>
+        <translation> कुल पुनर्जनित ऊर्जा</translation>
+    </message>
+    <message>
+        <source> FILTER</source>
+        <translation> फ़िल्टर</translation>
+    </message>
+    <message>
+        <source> FLG NODE</source>
+        <translation> FLG नोड</translation>
+    </message>
+    <message>
+        <source> GROUPING CONTACTORS</source>
+        <translation> ग्रुपिंग कॉन्टैक्टर</translation>
+    </message>
+    <message>
+        <source> HOTEL LOAD</source>
+        <translation> होटल लोड</translation>
+    </message>
+    <message>
+        <source> INPUT CONTACTOR</source>
+        <translation> इनपुट कॉन्टैक्टर</translation>
+    </message>
+    <message>
+        <source> INPUT POWER</source>
+        <translation> इनपुट पावर</translation>
+    </message>
+    <message>
+        <source> INPUT POWER 1,2 kW</source>
+        <translation> इनपुट पावर 1,2 kW</translation>
+    </message>
+    <message>
+        <source> INPUT POWER kW</source>
+        <translation> इनपुट पावर kW</translation>
+    </message>
+    <message>
+        <source> LINE FREQUENCY</source>
+        <translation> लाइन आवृत्ति</translation>
+    </message>
+    <message>
+        <source> MASTER CONTROLLER</source>
+        <translation> मास्टर कंट्रोलर</translation>
+    </message>
+    <message>
+        <source> MR BLOWER 1,2</source>
+        <translation> MR ब्लोअर 1,2</translation>
+    </message>
+    <message>
+        <source> MR PRESSURE &gt; 6.4</source>
+        <translation> MR दबाव &gt; 6.4</translation>
+    </message>
+    <message>
+        <source> OCB 1,2</source>
+        <translation> OCB 1,2</translation>
+    </message>
+    <message>
+        <source> OIL PRESSURE</source>
+        <translation> तेल दबाव</translation>
+    </message>
+    <message>
+        <source> OIL TEMPERATURE</source>
+        <translation> तेल तापमान</translation>
+    </message>
+    <message>
+        <source> OUTPUT FREQUENCY</source>
+        <translation> आउटपुट आवृत्ति</translation>
+    </message>
+    <message>
+        <source> OUTPUT VOLTAGE</source>
+        <translation> आउटपुट वोल्टेज</translation>
+    </message>
+    <message>
+        <source> PANTO UP</source>
+        <translation> पैंटो ऊपर</translation>
+    </message>
+    <message>
+        <source> PNEUMATIC BRAKE DEMAND</source>
+        <translation> न्यूमैटिक ब्रेक माँग</translation>
+    </message>
+    <message>
+        <source> PRE-CHARGE CONTACTOR</source>
+        <translation> प्री-चार्ज कॉन्टैक्टर</translation>
+    </message>
+    <message>
+        <source> PRIMARY CURRENT</source>
+        <translation> प्राइमरी करंट</translation>
+    </message>
+    <message>
+        <source> PRIMARY OVER CURRENT</source>
+        <translation> प्राइमरी ओवर करंट</translation>
+    </message>
+    <message>
+        <source> REGENERATED ENERGY kWh</source>
+        <translation> पुनर्जनित ऊर्जा kWh</translation>
+    </message>
+    <message>
+        <source> REGENERATED POWER kW</source>
+        <translation> पुनर्जनित पावर kW</translation>
+    </message>
+    <message>
+        <source> REGENERATION RATIO CUMULATIVE</source>
+        <translation> कुल पुनर्जनन अनुपात</translation>
+    </message>
+    <message>
+        <source> SLG NODE</source>
+        <translation> SLG नोड</translation>
+    </message>
+    <message>
+        <source> SPEED</source>
+        <translation> गति</translation>
+    </message>
+    <message>
+        <source> SR INPUT POWER kW</source>
+        <translation> SR इनपुट पावर kW</translation>
+    </message>
+    <message>
+        <source> SR OIL 1, 2 bar</source>
+        <translation> SR तेल 1, 2 bar</translation>
+    </message>
+    <message>
+        <source> SR OIL 1,2 </source>
+        <translation> SR तेल 1,2 </translation>
+    </message>
+    <message>
+        <source> SR OIL PUMP 1,2</source>
+        <translation> SR तेल पंप 1,2</translation>
+    </message>
+    <message>
+        <source> TE/BE ACTUAL kN</source>
+        <translation> TE/BE वास्तविक kN</translation>
+    </message>
+    <message>
+        <source> TE/BE DEMAND kN</source>
+        <translation> TE/BE माँग kN</translation>
+    </message>
+    <message>
+        <source> TFP OIL 1,2 </source>
+        <translation> TFP तेल 1,2 </translation>
+    </message>
+    <message>
+        <source> TFP OIL 1,2 bar</source>
+        <translation> TFP तेल 1,2 bar</translation>
+    </message>
+    <message>
+        <source> TFP OIL PUMP 1,2</source>
+        <translation> TFP तेल पंप 1,2</translation>
+    </message>
+    <message>
+        <source> TM BLOWER 1,2</source>
+        <translation> TM ब्लोअर 1,2</translation>
+    </message>
+    <message>
+        <source> TM SPEED km/h</source>
+        <translation> TM गति km/h</translation>
+    </message>
+    <message>
+        <source> TM TEMPERATURE DEG C</source>
+        <translation> TM तापमान DEG C</translation>
+    </message>
+    <message>
+        <source> TM1 1,2 </source>
+        <translation> TM1 1,2 </translation>
+    </message>
+    <message>
+        <source> TM2 1,2 </source>
+        <translation> TM2 1,2 </translation>
+    </message>
+    <message>
+        <source> TM3 1,2 </source>
+        <translation> TM3 1,2 </translation>
+    </message>
+    <message>
+        <source> VCB STATUS</source>
+        <translation> VCB स्थिति</translation>
+    </message>
+    <message>
+        <source> VENTILATION LEVEL</source>
+        <translation> वेंटिलेशन स्तर</translation>
+    </message>
+    <message>
+        <source> WHEEL SLIP</source>
+        <translation> व्हील स्लिप</translation>
+    </message>
+    <message>
+        <source>ALG1</source>
+        <translation>ALG1</translation>
+    </message>
+    <message>
+        <source>ALG2</source>
+        <translation>ALG2</translation>
+    </message>
+    <message>
+        <source>AUXILIARY CONVERTER</source>
+        <translation>सहायक कन्वर्टर</translation>
+    </message>
+    <message>
+        <source>AUXILIARY SYSTEM</source>
+        <translation>सहायक प्रणाली</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>सक्रिय</translation>
+    </message>
+    <message>
+        <source>Actual Speed</source>
+        <translation>वास्तविक गति</translation>
+    </message>
+    <message>
+        <source>BRIO1</source>
+        <translation>BRIO1</translation>
+    </message>
+    <message>
+        <source>BRIO2</source>
+        <translation>BRIO2</translation>
+    </message>
+    <message>
+        <source>BUR1</source>
+        <translation>BUR1</translation>
+    </message>
+    <message>
+        <source>BUR2</source>
+        <translation>BUR2</translation>
+    </message>
+    <message>
+        <source>BUR3</source>
+        <translation>BUR3</translation>
+    </message>
+    <message>
+        <source>Consumed</source>
+        <translation>खपत</translation>
+    </message>
+    <message>
+        <source>Energy Counter</source>
+        <translation>ऊर्जा काउंटर</translation>
+    </message>
+    <message>
+        <source>Loco Number</source>
+        <translation>लोको नंबर</translation>
+    </message>
+    <message>
+        <source>Motor 1</source>
+        <translation>मोटर 1</translation>
+    </message>
+    <message>
+        <source>Motor 2</source>
+        <translation>मोटर 2</translation>
+    </message>
+    <message>
+        <source>Motor 3</source>
+        <translation>मोटर 3</translation>
+    </message>
+    <message>
+        <source>Motor 4</source>
+        <translation>मोटर 4</translation>
+    </message>
+    <message>
+        <source>Motor 5</source>
+        <translation>मोटर 5</translation>
+    </message>
+    <message>
+        <source>Motor 6</source>
+        <translation>मोटर 6</translation>
+    </message>
+    <message>
+        <source>RIOM1</source>
+        <translation>RIOM1</translation>
+    </message>
+    <message>
+        <source>RIOM2</source>
+        <translation>RIOM2</translation>
+    </message>
+    <message>
+        <source>Regenerated</source>
+        <translation>पुनर्जनित</translation>
+    </message>
+    <message>
+        <source>Set Speed</source>
+        <translation>निर्धारित गति</translation>
+    </message>
+    <message>
+        <source>Software Versions</source>
+        <translation>सॉफ़्टवेयर संस्करण</translation>
+    </message>
+    <message>
+        <source>TE/BE Demand</source>
+        <translation>TE/BE माँग</translation>
+    </message>
+    <message>
+        <source>TRACTION CONVERTER</source>
+        <translation>ट्रैक्शन कन्वर्टर</translation>
+    </message>
+    <message>
+        <source>VACT</source>
+        <translation>VACT</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // Switching the display between English and Hindi: captions, caption looks, header
 // styles, store words, change copies, the flags, and the Hindi catalogue itself.
+#include "catalogue_file.h"
 #include "language_fixture.h"
 
 #include "ddu_test_main.h"
@@ -17,8 +18,6 @@
 #include "shell_globals.h"
 #include "store_lock.h"
 
-#include <QDomDocument>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -58,35 +57,6 @@ QMap<QString, QString> captionsOf(const QWidget &window)
     for (const QWidget *w : window.findChildren<QWidget *>())
         captions.insert(w->objectName(), captionOf(w));
     return captions;
-}
-
-// Messages of a catalogue source by context and source text: translation, or a null
-// string when the translation is unfinished or gone.
-using Catalogue = QMap<QPair<QString, QString>, QString>;
-
-Catalogue readCatalogue(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    QDomDocument document;
-    if (!document.setContent(&file))
-        qFatal("%s is not XML", qPrintable(path));
-    Catalogue messages;
-    const QDomNodeList contexts = document.elementsByTagName(QStringLiteral("context"));
-    for (int c = 0; c < contexts.count(); ++c) {
-        const QDomElement context = contexts.at(c).toElement();
-        const QString name = context.firstChildElement(QStringLiteral("name")).text();
-        for (QDomElement message = context.firstChildElement(QStringLiteral("message"));
-             !message.isNull(); message = message.nextSiblingElement(QStringLiteral("message"))) {
-            const QDomElement translation = message.firstChildElement(QStringLiteral("translation"));
-            const QString type = translation.attribute(QStringLiteral("type"));
-            const bool done = !translation.isNull() && type.isEmpty();
-            messages.insert({name, message.firstChildElement(QStringLiteral("source")).text()},
-                            done ? translation.text() : QString());
-        }
-    }
-    return messages;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLCDNumber>
 #include <QLabel>
@@ -17,12 +18,18 @@
 #include <QStringList>
 #include <QStyle>
 #include <QTableWidget>
+#include <QGlyphRun>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace textfit {
 
 // Text may touch its rectangle's edge by this much (antialiasing of the outermost pixel).
 constexpr int kTolerance = 1;
+// Text beside a button keeps this far from it, so the two read as two things.
+constexpr int kClearance = 8;
 
 inline QString where(const QWidget *w)
 {
@@ -98,6 +105,30 @@ inline QRect plainTextInk(const QString &text, const QFontMetrics &fm, Qt::Align
     return QRect(QPoint(block.left(), inkTop), QPoint(block.left() + width - 1, inkBottom));
 }
 
+// The ink of plain text as the painter lays out its lines, centred in `area`: line by
+// line, each in the fonts its glyphs are drawn in (Devanagari in a Latin style falls back
+// to a taller font).
+inline QRect laidOutInk(const QString &text, const QFont &font, const QRect &area)
+{
+    qreal top = 0;
+    qreal width = 0;
+    QRectF ink;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(line, font);
+        layout.beginLayout();
+        QTextLine laid = layout.createLine();
+        laid.setPosition(QPointF(0, top));
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns())
+            ink |= run.boundingRect();
+        top += laid.height();
+        width = std::max(width, laid.naturalTextWidth());
+    }
+    const QRect block = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                            QSize(int(std::ceil(width)), int(std::ceil(top))), area);
+    return ink.translated(block.topLeft()).toAlignedRect();
+}
+
 inline QRect richTextInk(const QString &html, const QFont &font, Qt::Alignment alignment, const QRect &area)
 {
     QTextDocument document;
@@ -154,10 +185,40 @@ inline void checkButton(const QAbstractButton *button, const QWidget *window, QS
     const QRect area = button->rect().adjusted(2, 0, -2, 0);
     QRect ink = plainTextInk(text, fm, Qt::AlignCenter, area, false);
     ink.setWidth(ink.width() + iconWidth);
+    ink.moveLeft(area.center().x() - ink.width() / 2);
     const QRect clip = visibleArea(button, window).translated(-button->mapTo(window, QPoint(0, 0)));
-    if (ink.width() > area.width() + kTolerance || !inside(ink.translated(area.center().x() - ink.center().x(), 0), clip))
+    if (ink.width() > area.width() + kTolerance || !inside(ink, clip))
         misfits << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
                        .arg(where(button), text.left(40)).arg(ink.width()).arg(area.width());
+    // The lines of a caption stand one above the other, centred: too many for the
+    // button's height lose their tops and bottoms.
+    else if (const QRect lines = laidOutInk(text, button->font(), button->rect()); !inside(lines, button->rect()))
+        misfits << QStringLiteral("%1: \"%2\" needs %3 px of height, has %4")
+                       .arg(where(button), text.left(40)).arg(lines.height()).arg(button->height());
+}
+
+// The drawn text of a label keeps clear of the buttons stacked above it (a page title of
+// the back arrow): such a button is drawn over the text and takes the touches there.
+// Captions laid over a button on purpose (a number on a picture) lie above it.
+inline void checkNeighbours(const QLabel *label, QStringList &misfits)
+{
+    const QString text = label->text();
+    if (!label->pixmap().isNull() || text.trimmed().isEmpty() || !label->parentWidget())
+        return;
+    const bool rich = label->textFormat() == Qt::RichText
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    const QRect area = label->contentsRect();
+    const QRect ink = (rich ? richTextInk(text, label->font(), label->alignment(), area)
+                            : plainTextInk(text, QFontMetrics(label->font()), label->alignment(), area,
+                                           label->wordWrap()))
+                          .translated(label->pos());
+    const QObjectList &siblings = label->parentWidget()->children();
+    for (auto above = siblings.cbegin() + siblings.indexOf(label) + 1; above != siblings.cend(); ++above) {
+        const auto *button = qobject_cast<const QAbstractButton *>(*above);
+        if (!button || !button->isVisible() || !button->geometry().intersects(ink.adjusted(-kClearance, 0, kClearance, 0)))
+            continue;
+        misfits << QStringLiteral("%1: \"%2\" runs into %3").arg(where(label), text.left(40), where(button));
+    }
 }
 
 inline void checkTable(const QTableWidget *table, QStringList &misfits)
@@ -165,19 +226,22 @@ inline void checkTable(const QTableWidget *table, QStringList &misfits)
     if (table->horizontalScrollBar()->isVisible())
         misfits << QStringLiteral("%1: a scroll bar covers its cells").arg(where(table));
     const QRect viewport = table->viewport()->rect();
+    // The item's text has its cell (grid line excluded) less a margin on either side, and
+    // is elided as soon as it is wider by any fraction of a pixel.
+    const int textMargin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int column = 0; column < table->columnCount(); ++column) {
             const QTableWidgetItem *item = table->item(row, column);
             const QRect cell = table->visualItemRect(item);
             if (!item || item->text().trimmed().isEmpty() || !viewport.intersects(cell))
                 continue;
-            const QFontMetrics fm(item->font());
+            const QFontMetricsF fm(item->font());
             int needed = 0;
             for (const QString &line : item->text().split(QLatin1Char('\n')))
-                needed = std::max(needed, fm.horizontalAdvance(line) + 2 * 3);
+                needed = std::max(needed, int(std::ceil(fm.horizontalAdvance(line))) + 2 * textMargin);
             const QRect text = QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(item->textAlignment()),
                                                    QSize(needed, 1), cell);
-            if (needed > cell.width() + kTolerance || text.right() > viewport.right() + kTolerance)
+            if (needed > cell.width() || text.right() > viewport.right() + kTolerance)
                 misfits << QStringLiteral("%1 (%2, %3): \"%4\" needs %5 px, has %6")
                                .arg(where(table)).arg(row).arg(column).arg(item->text()).arg(needed)
                                .arg(cell.width());
@@ -198,15 +262,18 @@ inline void checkList(const QListWidget *list, QStringList &misfits)
     }
 }
 
-// Every visible widget of `window` whose drawn text or picture does not fit.
-inline QStringList misfitsIn(const QWidget *window, const QWidget *central)
+// Every visible widget of `window` (of its part `within`, when given) whose drawn text
+// or picture does not fit.
+inline QStringList misfitsIn(const QWidget *window, const QWidget *central, const QWidget *within = nullptr)
 {
     QStringList misfits;
-    for (const QWidget *w : window->findChildren<QWidget *>()) {
+    for (const QWidget *w : (within ? within : window)->findChildren<QWidget *>()) {
         if (!w->isVisible() || visibleArea(w, window).isEmpty() || covered(w, window, central))
             continue;
-        if (auto *label = qobject_cast<const QLabel *>(w))
+        if (auto *label = qobject_cast<const QLabel *>(w)) {
             checkLabel(label, window, misfits);
+            checkNeighbours(label, misfits);
+        }
         else if (auto *button = qobject_cast<const QAbstractButton *>(w))
             checkButton(button, window, misfits);
         else if (auto *table = qobject_cast<const QTableWidget *>(w))

@@ -1,20 +1,31 @@
 // Every screen that exists, in both languages and both home layouts, with each value of
 // the running screens at the widest text its signal can take: nothing drawn is cut,
 // clipped or run out of its place. Screens are opened by their openers' names, so a
-// screen whose opener is not there yet is skipped and covered once it is.
+// screen whose opener is not there yet is skipped and covered once it is. Every page of
+// live values that the program lists is shown again with every bus word at its ends,
+// so a page added to those lists is checked with the widest texts its values can take.
+// Each screen is saved under the build tree for a person to look at.
 #include "running_fixture.h"
 #include "text_fit.h"
 
 #include "ddu_test_main.h"
 #include "demonstration_data.h"
 #include "fault_globals.h"
+#include "lmvf.h"
 #include "lmvf_ext.h"
 #include "mainwindow_globals.h"
+#include "menu_pages.h"
 #include "mvbvar_ext.h"
+#include "mvbvaria.h"
+#include "process_info_pages.h"
 #include "shell_globals.h"
 
-#include <QTimer>
+#include <QDir>
+#include <QRegularExpression>
 #include <QStyleFactory>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +78,33 @@ const Screen kScreens[] = {
 
 enum class Values { Widest, Stale };
 
+// A page of live values: its group box and the slots that open it from the home screen.
+struct ValuePage {
+    QString name;
+    QStringList steps;
+};
+
+// The nine data pages of the driver menu and the process-information tables, as the
+// program lists them.
+QList<ValuePage> valuePages()
+{
+    QList<ValuePage> pages;
+    for (const MenuPage &page : menuPages) {
+        pages.append({QLatin1String(page.groupBox),
+                      {QStringLiteral("on_menu_clicked"),
+                       QStringLiteral("on_%1_clicked").arg(QLatin1String(driverMenuEntryButtons[page.menuId]))}});
+    }
+    for (const InfoPage &page : infoPages) {
+        for (const ProcessRing &ring : processRings) {
+            if (qstrcmp(ring.groupBox, page.groupBox) == 0)
+                pages.append({QLatin1String(page.groupBox),
+                              {QStringLiteral("on_process_clicked"),
+                               QStringLiteral("on_%1_clicked").arg(QLatin1String(ring.entries[0]))}});
+        }
+    }
+    return pages;
+}
+
 // What the classic home screen's LCD numbers are given at the widest values.
 struct LcdText {
     const char *lcd;
@@ -88,6 +126,8 @@ private slots:
     void cleanupTestCase();
     void everyScreenFits_data();
     void everyScreenFits();
+    void valuePagesFit_data();
+    void valuePagesFit();
     void messageBoxesFit_data();
     void messageBoxesFit();
 
@@ -97,6 +137,7 @@ private:
     void goHome();
 
     QStringList misfits() const;
+    void saveScreenshot() const;
     QStringList homeLcdMisfits(Values values) const;
 
     DemonstrationData m_demo;
@@ -149,9 +190,27 @@ static void publishStale()
     });
 }
 
+// Every port fresh with every word at `word`, decoded and derived as the bus thread
+// does: 0xFFFF gives each value its largest text, 0x8000 the most negative one.
+static void publishBusWords(UNSIGNED16 word)
+{
+    lmvf::PortCycle cycle;
+    std::fill(&cycle.words[0][0], &cycle.words[0][0] + lmvf::kReads * lmvf::kWords, word);
+    std::fill(cycle.age, cycle.age + lmvf::kReads, UNSIGNED16(0));
+    cycle.complete = true;
+    RunningFixture::store([&cycle] { lmvf().decode(cycle); });
+    mvbvaria().updatemvbvariables();
+    // The words name no message of either locomotive to pop up over the page.
+    RunningFixture::store([] {
+        MVB_DDU_Fault_No = 0;
+        MVB_DDU_Fault2_No = 0;
+    });
+}
+
 void ScreenFitTest::initTestCase()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(QDir().mkpath(QStringLiteral(SCREEN_FIT_ARTEFACTS)));
     createWindow();
     timer1->stop();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -167,6 +226,15 @@ void ScreenFitTest::cleanupTestCase()
 QStringList ScreenFitTest::misfits() const
 {
     return textfit::misfitsIn(m_window.get(), m_window->centralWidget());
+}
+
+// The window as the current row shows it, named after the row.
+void ScreenFitTest::saveScreenshot() const
+{
+    static const QRegularExpression notInName(QStringLiteral("[^A-Za-z0-9]+"));
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(notInName, QStringLiteral("_"));
+    const QString path = QStringLiteral(SCREEN_FIT_ARTEFACTS "/") + name + QStringLiteral(".png");
+    QVERIFY2(m_window->grab().save(path), qPrintable(path));
 }
 
 // The LCD numbers show what they are given, cut to their digit count; the power value
@@ -263,9 +331,46 @@ void ScreenFitTest::everyScreenFits()
         QSKIP("this screen has no opener yet");
     tick();
     tick();
+    saveScreenshot();
     QStringList found = misfits();
     if (steps.isEmpty())
         found += homeLcdMisfits(Values(values));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n   "))));
+}
+
+void ScreenFitTest::valuePagesFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("word");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("steps");
+    const QList<ValuePage> pages = valuePages();
+    QVERIFY(pages.size() >= 15);
+    for (const char *language : {"english", "hindi"}) {
+        for (int word : {0xFFFF, 0x8000}) {
+            for (const ValuePage &page : pages) {
+                QTest::addRow("%s, words %04x, %s", language, word, qPrintable(page.name))
+                    << QString::fromLatin1(language) << word << page.name << page.steps;
+            }
+        }
+    }
+}
+
+void ScreenFitTest::valuePagesFit()
+{
+    QFETCH(QString, language);
+    QFETCH(int, word);
+    QFETCH(QString, page);
+    QFETCH(QStringList, steps);
+    setUp(language, 0, Values::Widest);
+    publishBusWords(UNSIGNED16(word));
+    QVERIFY(open(steps));
+    tick();
+    tick();
+    saveScreenshot();
+    QVERIFY(widget(page)->isVisible());
+    QVERIFY(!widget("Gmessage")->isVisible() && !widget("Gfault")->isVisible() && !widget("Ginfo")->isVisible());
+    const QStringList found = textfit::misfitsIn(m_window.get(), m_window->centralWidget(), widget(page));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n   "))));
 }
 
