@@ -329,6 +329,54 @@ private slots:
         QCOMPARE(DDU_Micview_Data[1], QStringLiteral("kept"));
     }
 
+    void signalBeyondItsPort_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("fCode");
+        QTest::addColumn<int>("byteOffset");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("F0 port, byte 12") << 3550 << 0 << 12 << 3 << "????";
+        QTest::newRow("F0 port, its last byte") << 3550 << 0 << 1 << 2 << "34";
+        QTest::newRow("F0 port, the byte after") << 3550 << 0 << 2 << 2 << "????";
+        QTest::newRow("F2 port, its last word") << 3500 << 2 << 6 << 3 << "3333";
+        QTest::newRow("F2 port, the word after") << 3500 << 2 << 8 << 3 << "????";
+        QTest::newRow("F3 port, its last bit") << 3720 << 3 << 15 << 1 << "1";
+        QTest::newRow("F3 port, the word after") << 3720 << 3 << 16 << 5 << "????";
+    }
+
+    // The reads of a set share one buffer: words beyond a port's own (by its F-code) hold
+    // the port read before, and a value there is no value of this port.
+    void signalBeyondItsPort()
+    {
+        QFETCH(int, port);
+        QFETCH(int, fCode);
+        QFETCH(int, byteOffset);
+        QFETCH(int, type);
+        QFETCH(QString, text);
+        setPortTable({});
+        QVector<quint16> firstPort(16);
+        for (int k = 0; k < 16; ++k)
+            firstPort[k] = quint16(0xA000 + k);
+        m_emulator->publish(3100, firstPort);
+        m_emulator->publish(3550, words(1, {{0, 0x1234}}));
+        m_emulator->publish(3500, words(4, {{3, 0x3333}}));
+        m_emulator->publish(3720, words(8, {{7, 0x0080}}));
+        m_emulator->publish(3600, words(16, {{0, 0x6666}}));
+        {
+            StoreLock lock;
+            DDU_Micview_Details[0] = {3100, 4, 12, 0, 3};
+            DDU_Micview_Details[1] = {port, fCode, byteOffset, 15, type};
+        }
+        DDU_Micview_Data_Count = 2;
+        DDU_Micview_Start = 1;
+        m_thread.busCycle();
+        DDU_Micview_Start = 0;
+        StoreLock lock;
+        QCOMPARE(DDU_Micview_Data[0], QStringLiteral("A006"));
+        QCOMPARE(DDU_Micview_Data[1], text);
+    }
+
     void oversizedSetIsCut()
     {
         setPortTable({});
