@@ -207,7 +207,7 @@ void writeProcessData(UNSIGNED16 logAddr, UNSIGNED16 fCode, UNSIGNED16 *pv_data)
 
 void lp_makeSink(UNSIGNED16 logAddr)
 {
-    if (logAddr <= kMaxLogicalAddress && (knownKind[logAddr] & kPcsSource))
+    if (logAddr <= kMaxLogicalAddress && knownIndex[logAddr] != 0 && (knownKind[logAddr] & kPcsSource))
         setPortKind(logAddr, knownIndex[logAddr], static_cast<UNSIGNED16>(knownKind[logAddr] >> 12), LP_SINK);
 }
 
@@ -257,10 +257,10 @@ void lp_initProcessData(DS_NAME *cfgSet, UNSIGNED16 noOfPort)
         const UNSIGNED16 pcs = pcsEntry(index);
         if (siu_WriteCommand(pitEntry(port.logicalAddr), index) == 0)
             knownIndex[port.logicalAddr] = index;
-        if (port.direction == LP_SINK || port.direction == LP_SOURCE) {
-            knownKind[port.logicalAddr] = pcsKind(port.functionCode, port.direction);
+        const bool directed = port.direction == LP_SINK || port.direction == LP_SOURCE;
+        knownKind[port.logicalAddr] = directed ? pcsKind(port.functionCode, port.direction) : 0;
+        if (directed)
             siu_WriteCommand(pcs, knownKind[port.logicalAddr]);
-        }
         siu_WriteCommand(static_cast<UNSIGNED16>(pcs + 4), 0);
     }
     mvb_configureSTSR(TM_STSR_INTERVAL_1MS, static_cast<UNSIGNED16>(4 * noOfPort));
