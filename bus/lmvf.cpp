@@ -247,11 +247,17 @@ void readPort(lmvf::PortCycle &cycle, int r)
 }
 
 // The display telegram of the configured cab, if any. Only this thread writes the
-// telegram arrays, so it may read them unlocked.
+// telegram arrays, so it may read them unlocked. A cab display port this display sent on
+// before (the cab changed, or no cab is set) is handed back to the bus as a sink.
 void sendTelegram(lmvf::PortCycle &cycle)
 {
+    const int cab = Selected_CAB_Type;
+    for (int other : {1, 2}) {
+        if (other != cab)
+            lp_makeSink(static_cast<UNSIGNED16>(ownTelegramPort(other)));
+    }
     UNSIGNED16 port = 0;
-    if (const UNSIGNED16 *current = telegramOfCab(Selected_CAB_Type, &port)) {
+    if (const UNSIGNED16 *current = telegramOfCab(cab, &port)) {
         std::memcpy(cycle.telegram, current, sizeof cycle.telegram);
         updateTelegram(cycle.telegram);
         writeProcessData(port, 2, cycle.telegram);

@@ -27,7 +27,9 @@ public:
     // lock.
     void readwritemvb();
     // Serial part, run without the store lock: reads every port in its fixed order and
-    // sends the display telegram between read 42 and read 43. The first exchange that
+    // sends the display telegram between read 42 and read 43, on the cab's port as a
+    // source; the other cab display port, if the display sent on it before, becomes a sink
+    // again. The first exchange that
     // gets no whole answer in time (silence, a short or late answer, a lost line) ends
     // the call: the reads after it are not tried, and the cycle is complete with every
     // port stale. A NAK or a port's error bits make that one port stale only.

@@ -32,7 +32,6 @@ std::atomic<int> DDU_Micview_Data_Count{0};
 namespace {
 
 constexpr int kMaxFCode = 4;
-constexpr int kMaxByteOffset = 2 * kPortWords - 1;
 constexpr int kMaxBitOffset = 15;
 constexpr int kMaxLogicalPort = 4095;
 const QString kStale = QStringLiteral("????");
@@ -216,6 +215,16 @@ void readShownPort(const MonitorRequest::Row &row, MonitorReadings &readings, UN
 // What a cycle does for row i of the port table.
 enum class RowStep { Nothing, OwnTelegram, ReadPort };
 
+// Whether the signal's bytes lie in the 2^F words its port carries by its F-code (words
+// beyond them hold another port's data from an earlier read) and its bit offset in a word.
+bool carriedByItsPort(const DDU_Micview_Details_struct &s)
+{
+    if (s.fun_code < 0 || s.fun_code > kMaxFCode)
+        return false;
+    const int portBytes = 2 << s.fun_code;
+    return s.byte_offset >= 0 && s.byte_offset < portBytes && s.bite_offset >= 0 && s.bite_offset <= kMaxBitOffset;
+}
+
 RowStep rowStep(const MonitorRequest &request, int i)
 {
     const MonitorRequest::Row &row = request.row[i];
@@ -268,8 +277,7 @@ void readMonitor(const MonitorRequest &request, const lmvf::PortCycle &cycle, Mo
         const DDU_Micview_Details_struct &s = request.signalOf[i];
         readProcessData(static_cast<UNSIGNED16>(s.telegram), static_cast<UNSIGNED16>(s.fun_code), processBuffer,
                         &readings.signalAge[i]);
-        const bool inPort = s.byte_offset >= 0 && s.byte_offset <= kMaxByteOffset;
-        readings.signalWord[i] = inPort ? processBuffer[s.byte_offset / 2] : 0;
+        readings.signalWord[i] = carriedByItsPort(s) ? processBuffer[s.byte_offset / 2] : 0;
     }
 }
 
@@ -293,7 +301,7 @@ QString signalText(const DDU_Micview_Details_struct &s, UNSIGNED16 word, UNSIGNE
 {
     if (age > Max_Freshness)
         return kStale;
-    if (s.byte_offset < 0 || s.byte_offset > kMaxByteOffset || s.bite_offset < 0 || s.bite_offset > kMaxBitOffset)
+    if (!carriedByItsPort(s))
         return kStale;
     DDU_Micview_Data_temp = micviewValue(word, s.byte_offset, s.bite_offset, s.data_type);
     return micviewText(DDU_Micview_Data_temp, s.data_type, previous);

@@ -38,10 +38,15 @@ std::mutex &setUpMutex()
 void mvb_startUp()
 {
     std::lock_guard<std::mutex> lock(setUpMutex());
-    MVB_HW_Enable = mvb_bringUp();
-    // Stored last: from here on the bus thread owns the line.
-    if (MVB_HW_Enable != 0 && si_fileHandler == -1)
+    const int result = mvb_bringUp();
+    // Any failed set-up (no device, a line that cannot be configured, a controller that
+    // does not answer yet) is a lost line: the bus thread sets it up again every second.
+    if (result != 0) {
+        siu_closePort();
         MVB_Line_Lost = true;
+    }
+    // Stored last: from here on the bus thread owns the line.
+    MVB_HW_Enable = result;
 }
 
 int mvb_reopen(bool printLines)

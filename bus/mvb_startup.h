@@ -9,8 +9,9 @@ extern std::atomic<int> MVB_SW_Enable;
 // Written by the GUI thread at start-up, then by the bus thread when it loses the line
 // (-1) and when it has set the controller up again (0).
 extern std::atomic<int> MVB_HW_Enable;
-// True while the interface unit's line is lost: it hung up, or could not be opened at
-// start-up. The bus thread then reopens it and sets the controller up again, one try a
+// True while the interface unit's line is lost: it hung up, or the set-up at start-up
+// failed (no device, a line that cannot be configured, a controller that does not
+// answer). The bus thread then reopens it and sets the controller up again, one try a
 // second, and clears it on success. Set by mvb_startUp and by the bus thread.
 extern std::atomic<bool> MVB_Line_Lost;
 // Decoder mode copied into the driver at start-up: true = EMD line.
@@ -21,7 +22,8 @@ extern bool MVB_enum_EMD;
 int mvb_bringUp();
 
 // The start-up's bring-up, handed over to the bus thread: MVB_HW_Enable takes the
-// result, and a line that could not be opened is left to the bus thread to reopen.
+// result; after a failure the line is closed and left to the bus thread to set up again
+// (its own tries print no driver lines: the start-up's failure line stands for them).
 // GUI thread, at start-up, while the bus thread waits.
 void mvb_startUp();
 

@@ -130,7 +130,7 @@ void Mvb_Thread::lineLost()
     siu_closePort();
     MVB_HW_Enable = -1;
     MVB_Line_Lost = true;
-    m_reopenTries = 0;
+    m_printReopenLines = true;
     qDebug().noquote() << "MVB: line lost, reopening it every second";
 }
 
@@ -141,7 +141,9 @@ void Mvb_Thread::reopenLine()
     pause(kReopenPauseMs);
     if (isInterruptionRequested() || MVB_DDU_Internal_Simulation)
         return;
-    if (mvb_reopen(m_reopenTries++ == 0) != 0)
+    const bool printLines = m_printReopenLines;
+    m_printReopenLines = false;
+    if (mvb_reopen(printLines) != 0)
         return;
     MVB_Line_Lost = false;
     MVB_HW_Enable = 0;

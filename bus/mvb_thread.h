@@ -70,8 +70,9 @@ private:
     lmvf::PortCycle m_cycle;
     // The process-data buffer shared by the monitor's reads, kept across cycles.
     UNSIGNED16 m_processBuffer[16] = {};
-    // Tries to reopen the line since it was lost; only the first prints the driver's lines.
-    int m_reopenTries = 0;
+    // The next try to reopen the line prints the driver's lines: only the first try after
+    // the thread found the line lost does (a failed start-up has printed its own).
+    bool m_printReopenLines = false;
 };
 
 #endif // MVB_THREAD_H

@@ -60,6 +60,8 @@ bool readWord(UNSIGNED16 address, UNSIGNED16 *value)
 // port index table, so a port keeps its index without the table being read again: on the
 // bus every exchange saved is a turnaround saved.
 UNSIGNED16 knownIndex[kMaxLogicalAddress + 1] = {};
+// PCS word 0 (F-code and direction) this driver last wrote for each port, 0 for none.
+UNSIGNED16 knownKind[kMaxLogicalAddress + 1] = {};
 
 // The index the port index table holds for a port this driver has not configured; false
 // when it cannot be read or is not one the driver hands out (a garbled answer must never
@@ -74,6 +76,26 @@ bool configuredIndex(UNSIGNED16 logAddr, UNSIGNED16 *index)
 {
     *index = knownIndex[logAddr];
     return *index != 0 || tableIndex(logAddr, index);
+}
+
+// PCS word 0 of a configured sink or source.
+UNSIGNED16 pcsKind(UNSIGNED16 fCode, PORT_DIR_TYPE direction)
+{
+    return static_cast<UNSIGNED16>(fCode * 4096 + (direction == LP_SINK ? kPcsSink : kPcsSource) + kPcsConfigured);
+}
+
+// Writes PCS word 0 of the configured port `logAddr` with index `index`: its F-code and
+// direction. A sink starts with tack 0 (a port that has never received a telegram reads
+// as 65535 ms old) and has the supervision cover every configured port.
+void setPortKind(UNSIGNED16 logAddr, UNSIGNED16 index, UNSIGNED16 fCode, PORT_DIR_TYPE direction)
+{
+    const UNSIGNED16 kind = pcsKind(fCode, direction);
+    siu_WriteCommand(pcsEntry(index), kind);
+    knownKind[logAddr] = kind;
+    if (direction == LP_SINK) {
+        siu_WriteCommand(static_cast<UNSIGNED16>(pcsEntry(index) + 4), 0);
+        mvb_configureSTSR(TM_STSR_INTERVAL_1MS, static_cast<UNSIGNED16>(4 * lp_NoOfPortsConfigured));
+    }
 }
 
 // The port index of `logAddr`, handed out now when the port has none. Returns false when
@@ -93,14 +115,8 @@ bool configureOnFirstUse(UNSIGNED16 logAddr, UNSIGNED16 fCode, PORT_DIR_TYPE dir
     lp_port_Index = next;
     knownIndex[logAddr] = next;
     *index = next;
-    const UNSIGNED16 kind = direction == LP_SINK ? kPcsSink : kPcsSource;
-    siu_WriteCommand(pcsEntry(next), static_cast<UNSIGNED16>(fCode * 4096 + kind + kPcsConfigured));
     ++lp_NoOfPortsConfigured;
-    if (direction == LP_SINK) {
-        // tack 0: a port that has never received a telegram reads as 65535 ms old.
-        siu_WriteCommand(static_cast<UNSIGNED16>(pcsEntry(next) + 4), 0);
-        mvb_configureSTSR(TM_STSR_INTERVAL_1MS, static_cast<UNSIGNED16>(4 * lp_NoOfPortsConfigured));
-    }
+    setPortKind(logAddr, next, fCode, direction);
     return true;
 }
 
@@ -146,8 +162,9 @@ void getDataset(UNSIGNED16 index, UNSIGNED16 *pData, size_t capacity, UNSIGNED16
     *freshnessValue = static_cast<UNSIGNED16>(~status.tack);
 }
 
-// Writes the source with port index `index`.
-void putDataset(UNSIGNED16 index, const UNSIGNED16 *pData)
+// Writes the port `logAddr` with index `index` as a source. A port a read configured
+// first (a monitor looking at it) is turned round: what the display writes it sends.
+void putDataset(UNSIGNED16 logAddr, UNSIGNED16 index, const UNSIGNED16 *pData)
 {
     const UNSIGNED16 pcs = pcsEntry(index);
     UNSIGNED16 word0 = 0;
@@ -157,6 +174,8 @@ void putDataset(UNSIGNED16 index, const UNSIGNED16 *pData)
     const UNSIGNED16 fCode = word0 >> 12;
     if (fCode > kMaxFCode)
         return;
+    if (!(word0 & kPcsSource))
+        setPortKind(logAddr, index, fCode, LP_SOURCE);
     // Fill the page the bus is not sending, then make it the valid one, so the bus never
     // sends a half-written telegram and this call's data goes out at once.
     const unsigned validPage = (word1 & kPcsValidPage) ? 1 : 0;
@@ -183,7 +202,13 @@ void writeProcessData(UNSIGNED16 logAddr, UNSIGNED16 fCode, UNSIGNED16 *pv_data)
 {
     UNSIGNED16 index = 0;
     if (validAddress(logAddr, fCode) && configureOnFirstUse(logAddr, fCode, LP_SOURCE, &index))
-        putDataset(index, pv_data);
+        putDataset(logAddr, index, pv_data);
+}
+
+void lp_makeSink(UNSIGNED16 logAddr)
+{
+    if (logAddr <= kMaxLogicalAddress && knownIndex[logAddr] != 0 && (knownKind[logAddr] & kPcsSource))
+        setPortKind(logAddr, knownIndex[logAddr], static_cast<UNSIGNED16>(knownKind[logAddr] >> 12), LP_SINK);
 }
 
 void getFreshnessCount(UNSIGNED16 logAddr, UNSIGNED16 fCode, UNSIGNED16 *freshnessValue)
@@ -208,12 +233,13 @@ void lp_putDataset(UNSIGNED16 logAddr, UNSIGNED16 *pData)
 {
     UNSIGNED16 index = 0;
     if (logAddr <= kMaxLogicalAddress && configuredIndex(logAddr, &index))
-        putDataset(index, pData);
+        putDataset(logAddr, index, pData);
 }
 
 void lp_resetPorts()
 {
     std::fill(std::begin(knownIndex), std::end(knownIndex), UNSIGNED16(0));
+    std::fill(std::begin(knownKind), std::end(knownKind), UNSIGNED16(0));
     lp_port_Index = 0;
     lp_NoOfPortsConfigured = 0;
 }
@@ -231,10 +257,10 @@ void lp_initProcessData(DS_NAME *cfgSet, UNSIGNED16 noOfPort)
         const UNSIGNED16 pcs = pcsEntry(index);
         if (siu_WriteCommand(pitEntry(port.logicalAddr), index) == 0)
             knownIndex[port.logicalAddr] = index;
-        if (port.direction == LP_SINK)
-            siu_WriteCommand(pcs, static_cast<UNSIGNED16>(port.functionCode * 4096 + kPcsSink + kPcsConfigured));
-        else if (port.direction == LP_SOURCE)
-            siu_WriteCommand(pcs, static_cast<UNSIGNED16>(port.functionCode * 4096 + kPcsSource + kPcsConfigured));
+        const bool directed = port.direction == LP_SINK || port.direction == LP_SOURCE;
+        knownKind[port.logicalAddr] = directed ? pcsKind(port.functionCode, port.direction) : 0;
+        if (directed)
+            siu_WriteCommand(pcs, knownKind[port.logicalAddr]);
         siu_WriteCommand(static_cast<UNSIGNED16>(pcs + 4), 0);
     }
     mvb_configureSTSR(TM_STSR_INTERVAL_1MS, static_cast<UNSIGNED16>(4 * noOfPort));

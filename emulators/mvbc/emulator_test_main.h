@@ -2,6 +2,7 @@
 #define EMULATOR_TEST_MAIN_H
 
 #include "ddu_test_main.h"
+#include "mvb_startup.h"
 #include "mvbc_emulator.h"
 
 #include <QDir>
@@ -15,6 +16,14 @@ inline bool linkEmulatorLine(const MvbcEmulator &emulator)
     const QByteArray link = qgetenv("DDU_SIU_DEVICE");
     QDir().mkpath(QFileInfo(QString::fromLocal8Bit(link)).absolutePath());
     return emulator.linkTerminal(QFile::decodeName(link));
+}
+
+// Waits until the display has its controller in full operation. A set-up that fails at
+// start (on a busy machine the line's first configuration may) is tried again a second
+// later by the bus thread.
+inline bool busComesUp(int timeoutMs = 10000)
+{
+    return QTest::qWaitFor([] { return MVB_HW_Enable == 0; }, timeoutMs);
 }
 
 // Main of a test program whose display talks to the bus controller emulator. The

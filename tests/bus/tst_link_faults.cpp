@@ -2,7 +2,7 @@
 // late ends the cycle at once with every port stale, and the next cycle brings the
 // values back; a NAK or a port's error bits stay a refusal of that one port; a line that
 // hangs up is reopened, one try a second without spinning, and a new controller on the
-// same path is set up and read.
+// same path is set up and read; so is a line whose set-up failed at start.
 
 #include "bus_shared.h"
 #include "bus_test_support.h"
@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <climits>
 #include <ctime>
 #include <memory>
@@ -29,6 +30,10 @@
 
 using Fault = MvbcEmulator::Fault;
 using Kind = MvbcEmulator::CommandKind;
+
+// How the set-up at start fails.
+enum class StartFault { NoDevice, NotATerminal, SilentController };
+Q_DECLARE_METATYPE(StartFault)
 
 namespace {
 
@@ -56,6 +61,38 @@ double processCpuSeconds()
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
+// Counts the debug lines equal to one text while it lives; lines come from any thread.
+class LineCounter
+{
+public:
+    explicit LineCounter(const QString &line)
+    {
+        text() = line;
+        count() = 0;
+        m_previous = qInstallMessageHandler(collect);
+    }
+    ~LineCounter() { qInstallMessageHandler(m_previous); }
+    int seen() const { return count(); }
+
+private:
+    static QString &text()
+    {
+        static QString line;
+        return line;
+    }
+    static std::atomic<int> &count()
+    {
+        static std::atomic<int> lines{0};
+        return lines;
+    }
+    static void collect(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        if (message == text())
+            ++count();
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
 } // namespace
 
 class LinkFaultsTest : public QObject
@@ -74,7 +111,8 @@ private slots:
     void refusalStaysWithItsPort();
     void silenceWithoutSpinning();
     void lostLineIsReopened();
-    void controllerAppearingAfterTheStartIsTaken();
+    void failedStartIsSetUpAgain_data();
+    void failedStartIsSetUpAgain();
 
 private:
     quint64 exchangeOf(quint16 address) const;
@@ -231,27 +269,59 @@ void LinkFaultsTest::lostLineIsReopened()
     thread.wait();
 }
 
-// A display started before its controller (no device at the path) shows every value
-// stale and takes the controller up as soon as it appears, without a restart.
-void LinkFaultsTest::controllerAppearingAfterTheStartIsTaken()
+void LinkFaultsTest::failedStartIsSetUpAgain_data()
 {
-    siu_closePort();
-    ::unlink(QFile::encodeName(m_link).constData());
-    mvb_startUp();
-    QCOMPARE(MVB_HW_Enable.load(), -1);
-    QVERIFY(MVB_Line_Lost);
-    Mvb_Thread thread;
-    thread.publishStale(); // as the window's start does
-    thread.start();
-    QVERIFY(passesMade(2, 5000));
-    QVERIFY(everyValueStale());
+    QTest::addColumn<StartFault>("fault");
+    QTest::addColumn<QString>("failureLine");
+    QTest::newRow("no device") << StartFault::NoDevice << "SIU:Open Port failed!";
+    QTest::newRow("line not a terminal") << StartFault::NotATerminal << "SIU:Port Configuration failed!";
+    QTest::newRow("controller silent") << StartFault::SilentController << "MVB: Set MVB to reset mode failed!!";
+}
 
+// A display whose set-up fails at start (a controller that boots later than the display,
+// a line that cannot be configured yet) shows every value stale, closes the line and sets
+// it up again once a second, printing the failure once, and takes the controller up as
+// soon as it answers, without a restart.
+void LinkFaultsTest::failedStartIsSetUpAgain()
+{
+    QFETCH(StartFault, fault);
+    QFETCH(QString, failureLine);
+    siu_closePort();
+    const QByteArray link = QFile::encodeName(m_link);
+    ::unlink(link.constData());
     MvbcEmulator late;
     QVERIFY(late.start());
     publishScenarioStep(late, 30.0);
-    QVERIFY(late.linkTerminal(m_link));
+    if (fault == StartFault::NotATerminal) {
+        QFile plain(m_link);
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+    } else if (fault == StartFault::SilentController) {
+        late.injectFault(Fault::Silence, INT_MAX);
+        QVERIFY(late.linkTerminal(m_link));
+    }
+
+    LineCounter failures(failureLine);
+    mvb_startUp();
+    QCOMPARE(MVB_HW_Enable.load(), -1);
+    QVERIFY(MVB_Line_Lost);
+    QCOMPARE(si_fileHandler, INTEGER32(-1));
+    Mvb_Thread thread;
+    thread.publishStale(); // as the window's start does
+    thread.start();
+    QVERIFY(passesMade(3, 5000));
+    QVERIFY(everyValueStale());
+    QCOMPARE(MVB_HW_Enable.load(), -1);
+    if (fault == StartFault::SilentController)
+        QVERIFY(late.waitFor([&] { return late.commandCount(Kind::Write, 0xFF80) >= 3; }, 10000));
+
+    if (fault == StartFault::SilentController)
+        late.clearFaults();
+    else
+        QVERIFY(late.linkTerminal(m_link));
     QVERIFY(QTest::qWaitFor([] { return MVB_HW_Enable == 0 && valuesLive(); }, 10000));
+    QVERIFY(!MVB_Line_Lost);
     QVERIFY(late.isFullOperation());
+    QCOMPARE(failures.seen(), 1);
     thread.requestInterruption();
     thread.wait();
 }

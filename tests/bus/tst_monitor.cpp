@@ -5,6 +5,7 @@
 #include "lmvf_ext.h"
 #include "mvb_monitor.h"
 #include "mvb_thread.h"
+#include "mvbc.h"
 #include "store_lock.h"
 
 using Kind = MvbcEmulator::CommandKind;
@@ -183,6 +184,69 @@ private slots:
         port_buffer_view = 0;
     }
 
+    void telegramPortFollowsTheCab_data()
+    {
+        QTest::addColumn<int>("firstCab");
+        QTest::addColumn<int>("readPort");   // read by the monitor in the first cab, 0 none
+        QTest::addColumn<bool>("bySet");     // by a live signal set, else on the telegram page
+        QTest::addColumn<int>("newCab");
+        QTest::newRow("cab 1, page on 3201, cab 2") << 1 << 3201 << false << 2;
+        QTest::newRow("cab 2, set reads 3015, cab 1") << 2 << 3015 << true << 1;
+        QTest::newRow("no cab, set reads 3015, cab 1") << 0 << 3015 << true << 1;
+        QTest::newRow("cab 1, set reads its own 3015") << 1 << 3015 << true << 1;
+        QTest::newRow("cab 1, then no cab") << 1 << 0 << false << 0;
+    }
+
+    // Whatever the monitor read before, the cab's port is a source that sends telegram
+    // after telegram, and a port the display sent on before is a sink again.
+    void telegramPortFollowsTheCab()
+    {
+        QFETCH(int, firstCab);
+        QFETCH(int, readPort);
+        QFETCH(bool, bySet);
+        QFETCH(int, newCab);
+        // The controller set up anew: no port configured yet.
+        QCOMPARE(mvb_init(), INTEGER8(0));
+        QCOMPARE(mvb_activate(), INTEGER8(0));
+        setPortTable({});
+        MVB_Present_Screen = 21;
+        Selected_CAB_Type = firstCab;
+        m_thread.busCycle();
+        if (bySet) {
+            StoreLock lock;
+            DDU_Micview_Details[0] = {readPort, 2, 0, 0, 3};
+            DDU_Micview_Data_Count = 1;
+            DDU_Micview_Start = 1;
+        } else if (readPort != 0) {
+            setPortTable({{readPort, 1, 2, 0, 0}});
+            Table_updown_Telegram = 0;
+            port_buffer_view = 1;
+        }
+        m_thread.busCycle();
+        DDU_Micview_Start = 0;
+        port_buffer_view = 0;
+
+        Selected_CAB_Type = newCab;
+        const quint16 newPort = quint16(ownTelegramPort(newCab));
+        const quint16 oldPort = quint16(ownTelegramPort(firstCab));
+        const int newSent = m_emulator->sourceWriteCount(newPort);
+        const int oldSent = m_emulator->sourceWriteCount(oldPort);
+        m_thread.busCycle();
+        m_thread.busCycle();
+        const auto pcsWord0 = [this](quint16 port) { return m_emulator->word(quint16(0xC000 + 8 * m_emulator->portIndex(port))); };
+        if (newPort != 0) {
+            QCOMPARE(pcsWord0(newPort), quint16(0x2802));
+            QCOMPARE(m_emulator->sourceWriteCount(newPort), newSent + 2);
+            QCOMPARE(m_emulator->sourceWords(newPort).value(1), quint16(21));
+        }
+        if (oldPort != 0 && oldPort != newPort) {
+            QCOMPARE(pcsWord0(oldPort), quint16(0x2402));
+            QCOMPARE(m_emulator->sourceWriteCount(oldPort), oldSent);
+        }
+        Selected_CAB_Type = 0;
+        MVB_Present_Screen = 0;
+    }
+
     // A link fault in the monitor's pass comes after the cycle sent the telegram: the
     // cycle counts stale, but the telegram kept is the one on the bus.
     void faultInTheMonitorPassKeepsTheSentTelegram()
@@ -263,6 +327,54 @@ private slots:
         StoreLock lock;
         QCOMPARE(DDU_Micview_Data[0], text);
         QCOMPARE(DDU_Micview_Data[1], QStringLiteral("kept"));
+    }
+
+    void signalBeyondItsPort_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("fCode");
+        QTest::addColumn<int>("byteOffset");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("F0 port, byte 12") << 3550 << 0 << 12 << 3 << "????";
+        QTest::newRow("F0 port, its last byte") << 3550 << 0 << 1 << 2 << "34";
+        QTest::newRow("F0 port, the byte after") << 3550 << 0 << 2 << 2 << "????";
+        QTest::newRow("F2 port, its last word") << 3500 << 2 << 6 << 3 << "3333";
+        QTest::newRow("F2 port, the word after") << 3500 << 2 << 8 << 3 << "????";
+        QTest::newRow("F3 port, its last bit") << 3720 << 3 << 15 << 1 << "1";
+        QTest::newRow("F3 port, the word after") << 3720 << 3 << 16 << 5 << "????";
+    }
+
+    // The reads of a set share one buffer: words beyond a port's own (by its F-code) hold
+    // the port read before, and a value there is no value of this port.
+    void signalBeyondItsPort()
+    {
+        QFETCH(int, port);
+        QFETCH(int, fCode);
+        QFETCH(int, byteOffset);
+        QFETCH(int, type);
+        QFETCH(QString, text);
+        setPortTable({});
+        QVector<quint16> firstPort(16);
+        for (int k = 0; k < 16; ++k)
+            firstPort[k] = quint16(0xA000 + k);
+        m_emulator->publish(3100, firstPort);
+        m_emulator->publish(3550, words(1, {{0, 0x1234}}));
+        m_emulator->publish(3500, words(4, {{3, 0x3333}}));
+        m_emulator->publish(3720, words(8, {{7, 0x0080}}));
+        m_emulator->publish(3600, words(16, {{0, 0x6666}}));
+        {
+            StoreLock lock;
+            DDU_Micview_Details[0] = {3100, 4, 12, 0, 3};
+            DDU_Micview_Details[1] = {port, fCode, byteOffset, 15, type};
+        }
+        DDU_Micview_Data_Count = 2;
+        DDU_Micview_Start = 1;
+        m_thread.busCycle();
+        DDU_Micview_Start = 0;
+        StoreLock lock;
+        QCOMPARE(DDU_Micview_Data[0], QStringLiteral("A006"));
+        QCOMPARE(DDU_Micview_Data[1], text);
     }
 
     void oversizedSetIsCut()

@@ -247,6 +247,7 @@ private slots:
     {
         clearPulses();
         Selected_CAB_Type = 0;
+        cycle();   // hands the port a cab sent on before back to the bus
         MVB_Fault_ACK = true;
         m_emulator->resetStatistics();
         cycle();

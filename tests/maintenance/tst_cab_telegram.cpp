@@ -61,7 +61,7 @@ void CabTelegramTest::initTestCase()
 {
     freshFolder(qEnvironmentVariable("DDU_HOME") + "/file/master");
     createWindow();
-    QCOMPARE(int(MVB_HW_Enable), 0);
+    QVERIFY(busComesUp());
     QCOMPARE(int(Selected_CAB_Type), 0);
 }
 

@@ -36,7 +36,7 @@ private:
 void DemonstrationSwitchTest::onStopsTheBusOffResumesIt()
 {
     createWindow();
-    QCOMPARE(int(MVB_HW_Enable), 0);
+    QVERIFY(busComesUp());
     QVERIFY(QTest::qWaitFor([this] { return m_emulator.counters().exchanges > 0; }, 5000));
     unlock();
     click("on_button");

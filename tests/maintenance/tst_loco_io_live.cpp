@@ -34,7 +34,7 @@ private:
 void LocoIoLiveTest::initTestCase()
 {
     m_window = newMenuWindow();
-    QCOMPARE(int(MVB_HW_Enable), 0);
+    QVERIFY(busComesUp());
 }
 
 void LocoIoLiveTest::init()

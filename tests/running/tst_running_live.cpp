@@ -85,7 +85,7 @@ void RunningLiveTest::initTestCase()
     // The test ticks by hand, after the bus thread has taken up what was published.
     timer1->stop();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QCOMPARE(int(MVB_HW_Enable), 0);
+    QVERIFY(busComesUp());
 }
 
 bool RunningLiveTest::publish(double seconds, const QSet<quint16> &silent, const std::function<bool()> &derived)

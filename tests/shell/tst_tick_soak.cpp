@@ -125,7 +125,7 @@ void TickSoakTest::initTestCase()
     m_window->setGeometry(0, 0, 1024, 768);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QCOMPARE(int(MVB_HW_Enable), 0);
+    QVERIFY(busComesUp());
     // The window's own timer keeps ticking beside the test's ticks.
     QVERIFY(timer1->isActive());
 }
