@@ -43,6 +43,12 @@ const QString ver_char = QStringLiteral("A -");
 unsigned int ddu_major_version = 0;
 unsigned int ddu_minor_version = 96;
 
+QString dduVersionText()
+{
+    return ver_char + QLatin1Char(' ') + QString::number(ddu_major_version) + QLatin1Char('.')
+        + QString::number(ddu_minor_version);
+}
+
 QString password_text;
 QString Keypad_Text;
 QString loadsave_filename;

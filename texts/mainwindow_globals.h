@@ -42,6 +42,8 @@ extern const QString Key_menutab_select_border_Style;
 extern const QString ver_char;
 extern unsigned int ddu_major_version;
 extern unsigned int ddu_minor_version;
+// The version as shown, e.g. "A - 0.96".
+QString dduVersionText();
 
 // Texts that start empty and carry one screen's input to another.
 extern QString password_text;
