@@ -98,15 +98,18 @@ void BM_LoadAtTheBound(benchmark::State &state)
         QElapsedTimer sinceTick;
         QTimer ticker;
         ticker.setTimerType(Qt::PreciseTimer);
+        int ticksOnShow = 0;
         QObject::connect(&ticker, &QTimer::timeout, [&] {
             longestStallMs = std::max(longestStallMs, sinceTick.nsecsElapsed() / 1e6 - 10);
             sinceTick.restart();
+            ticksOnShow += table->isVisible() ? 1 : 0;
         });
         loader.prepare(boundFile, 0);
         sinceTick.start();
         ticker.start(10);
         loader.start();
-        while (!table->isVisible())
+        // The first drawing of the shown table counts as part of the load.
+        while (ticksOnShow < 10)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         extraMB = std::max(extraMB, memoryMB("VmHWM:") - before);
     }
