@@ -153,7 +153,8 @@ void MainWindow::showVariableBrowser()
     QTableWidget *table = ui->t_mvbvar;
     applyListLook(table);
     table->setAutoScroll(false);
-    if (Total_Table_Row_Variables == 0) {
+    // A load under way hands its rows over in batches: its table shows at its last stage.
+    if (Total_Table_Row_Variables == 0 || variableLoadPending) {
         checked_reset();
         for (QWidget *w : variableTableWidgets())
             w->hide();
