@@ -90,6 +90,8 @@ private slots:
     void softwareUpdate();
     void fileTransfer_data();
     void fileTransfer();
+    void linkOnTheWayIsNotFollowed_data();
+    void linkOnTheWayIsNotFollowed();
     void presenceChecks_data();
     void presenceChecks();
     void keysAndTouches();
@@ -324,6 +326,32 @@ void SoftwareUpdateTest::fileTransfer()
         QVERIFY2(!QFileInfo(home(name)).exists() && !QFileInfo(home(name)).isSymLink(), name);
     QVERIFY(widget("file_trans")->isEnabled());
     QDir(home("img")).removeRecursively();
+}
+
+// A link anywhere from the mount point down to the data folder would install another
+// folder's files.
+void SoftwareUpdateTest::linkOnTheWayIsNotFollowed_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("linkTarget");
+    QTest::newRow("mox_new a link") << "mox_new" << "elsewhere";
+    QTest::newRow("zel_new a link") << "mox_new/zel_new" << "../elsewhere/zel_new";
+}
+
+void SoftwareUpdateTest::linkOnTheWayIsNotFollowed()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, linkTarget);
+    writeTestFile(home("file/master/zel_port.xml"), "<old/>");
+    writeTestFile(stick("elsewhere/zel_new/master/zel_port.xml"), kNewPortTable);
+    QDir().mkpath(QFileInfo(stick(link)).absolutePath());
+    QVERIFY(QFile::link(linkTarget, stick(link)));
+
+    click("file_trans");
+
+    QCOMPARE(message()->text(), QString("Files Not Found on Pendrive !!!"));
+    QCOMPARE(fileContents(home("file/master/zel_port.xml")), QByteArray("<old/>"));
+    QCOMPARE(commands(), (QStringList{mountLine(), umountLine()}));
 }
 
 void SoftwareUpdateTest::presenceChecks_data()
