@@ -64,11 +64,18 @@ void Load_Thread::load()
 
 bool Load_Thread::waitUntilTaken()
 {
-    QMetaObject::invokeMethod(this, [this] { m_taken.release(); }, Qt::QueuedConnection);
+    // Queued behind the cells emitted so far; called by name, so that nothing of this
+    // thread's making but Qt's own event crosses to the owning thread.
+    QMetaObject::invokeMethod(this, "batchTaken", Qt::QueuedConnection);
     constexpr int kStopCheckMs = 50;
     while (!m_taken.tryAcquire(1, kStopCheckMs)) {
         if (isInterruptionRequested())
             return false;
     }
     return true;
+}
+
+void Load_Thread::batchTaken()
+{
+    m_taken.release();
 }

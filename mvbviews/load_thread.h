@@ -39,6 +39,8 @@ protected:
     void run() override;
 
 private:
+    // Owning thread: the batch before has been handled.
+    Q_INVOKABLE void batchTaken();
     void load();
     // Loader thread: waits until the owning thread has handled everything emitted so far;
     // false when the load is asked to stop meanwhile.
