@@ -14,12 +14,18 @@ QString programPath(const QString &program)
     return dir.isEmpty() ? program : QDir(dir).filePath(program);
 }
 
-Result run(const QString &program, const QStringList &arguments, int timeoutMs)
+Result run(const QString &program, const QStringList &arguments, int timeoutMs, Environment environment)
 {
     Result result;
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (environment == Environment::Plain) {
+        QProcessEnvironment plain;
+        plain.insert(QStringLiteral("PATH"), QStringLiteral("/usr/sbin:/usr/bin:/sbin:/bin"));
+        process.setProcessEnvironment(plain);
+    }
     process.start(programPath(program), arguments);
+    process.closeWriteChannel();
     if (!process.waitForStarted()) {
         result.error = process.errorString();
     } else if (!process.waitForFinished(timeoutMs)) {

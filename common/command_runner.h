@@ -16,9 +16,17 @@ struct Result {
     QString error;         // why it failed, empty when ok
 };
 
+// What the program's environment holds: the display's own, or only a standard search
+// path (for a program that is on trial and must depend on nothing of the display's).
+enum class Environment { Inherited, Plain };
+
+constexpr int kDefaultLimitMs = 120000;
+
 // Waits at most `timeoutMs` (negative: no limit); a program still running then is
-// killed and reported as failed. A failure also gives one debug line.
-Result run(const QString &program, const QStringList &arguments, int timeoutMs = 120000);
+// killed and reported as failed. The program's standard input is empty. A failure also
+// gives one debug line.
+Result run(const QString &program, const QStringList &arguments, int timeoutMs = kDefaultLimitMs,
+           Environment environment = Environment::Inherited);
 
 // The file that run() starts for `program`.
 QString programPath(const QString &program);

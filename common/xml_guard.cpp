@@ -1,5 +1,7 @@
 #include "xml_guard.h"
 
+#include "data_file.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -8,11 +10,9 @@ namespace XmlGuard {
 
 Status readFile(const QString &path, qint64 maxBytes, QByteArray *content, QString *why)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *why = file.errorString();
+    QFile file;
+    if (!DataFile::open(file, path, why))
         return Status::CannotOpen;
-    }
     // Read one byte past the limit: a file that grows while it is read is still caught.
     *content = file.read(maxBytes + 1);
     if (content->size() > maxBytes || file.size() > maxBytes) {

@@ -1,5 +1,6 @@
 #include "access_codes.h"
 
+#include "data_file.h"
 #include "settings.h"
 
 #include <QRegularExpression>
@@ -27,6 +28,8 @@ QString accessCodesPath()
 
 AccessCodes readAccessCodes(const QString &path)
 {
+    if (!DataFile::isReadable(path))
+        return {kMaintenanceDefault, kSettingsDefault};
     const QSettings ini(path, QSettings::IniFormat);
     return {fourDigitsOr(ini, QStringLiteral("maintenance"), kMaintenanceDefault),
             fourDigitsOr(ini, QStringLiteral("settings"), kSettingsDefault)};

@@ -98,8 +98,7 @@ void MainWindow::fillVersionTable()
         table->setRowHeight(r, heights[r]);
     setUpStatusTable(table);
     const QString versions[] = {
-        ver_char + QLatin1Char(' ') + QString::number(ddu_major_version) + QLatin1Char('.')
-            + QString::number(ddu_minor_version),
+        dduVersionText(),
         QStringLiteral("3.60"),
         QStringLiteral("%1.%2.%3").arg(mvb_major_version).arg(mvb_minor_version).arg(mvb_build_number),
     };

@@ -21,6 +21,8 @@ namespace {
 const QString kProgramName = QStringLiteral("ZEL_DDU_LU");
 // The folder of new data files on the stick, below its mount point.
 const QString kStickDataFolder = QStringLiteral("mox_new/zel_new");
+// A stick whose mount or unmount hangs holds the display no longer than this.
+constexpr int kMountLimitMs = 20000;
 
 const char *const kOpening = QT_TRANSLATE_NOOP("MainWindow",
     "Please make sure that \npendrive contains 'ZEL_DDU_LU' file\nNote :- Do not rename if not found");
@@ -164,7 +166,8 @@ bool MainWindow::mountStick()
 {
     const CommandRunner::Result mounted = CommandRunner::run(
         QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("ro,nosuid,nodev,noexec"),
-                                  DduSettings::usbDevice(), DduSettings::mountPoint()});
+                                  DduSettings::usbDevice(), DduSettings::mountPoint()},
+        kMountLimitMs);
     if (!mounted.ok)
         showUpdateMessage(kStickNotMounted, Soft_Update_Style3);
     return mounted.ok;
@@ -183,7 +186,7 @@ void MainWindow::dropInputTypedDuringCopy()
 // A stick left mounted is named by the command runner's failure line.
 void MainWindow::unmountStick()
 {
-    CommandRunner::run(QStringLiteral("umount"), {DduSettings::mountPoint()});
+    CommandRunner::run(QStringLiteral("umount"), {DduSettings::mountPoint()}, kMountLimitMs);
 }
 
 void MainWindow::softupdate_pendrive()
@@ -235,7 +238,7 @@ void MainWindow::on_file_trans_clicked()
 void MainWindow::transferDataFolders()
 {
     const QString data = stickPath(kStickDataFolder);
-    if (!UsbTransfer::isRealDirectory(data)) {
+    if (!UsbTransfer::isRealDirectoryBelow(DduSettings::mountPoint(), kStickDataFolder)) {
         showUpdateMessage(kFilesNotFound, Soft_Update_Style2);
         return;
     }

@@ -1,5 +1,6 @@
 #include "usb_transfer.h"
 
+#include "command_runner.h"
 #include "xml_guard.h"
 
 #include <QDebug>
@@ -7,12 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
 #include <QXmlStreamReader>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <elf.h>
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +24,9 @@ namespace {
 constexpr qint64 kChunkSize = 64 * 1024;
 // The signal descriptors, the largest XML file of the data folders, stay well below this.
 constexpr qint64 kLargestXmlFile = 16 * 1024 * 1024;
+// The trial run of a new program ends well within this on the board.
+constexpr int kTrialLimitMs = 10000;
+const QString kTrialOption = QStringLiteral("--check");
 
 UsbTransfer::ChunkWriter &chunkWriter()
 {
@@ -48,6 +54,105 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// What an ELF executable runs on: its class, byte order and machine, as the header's
+// bytes give them. Empty when the file does not start with the header of an executable
+// (fixed or position-independent).
+QByteArray executableIdentity(QIODevice &file)
+{
+    const QByteArray header = file.read(EI_NIDENT + 4);
+    if (header.size() < EI_NIDENT + 4 || !header.startsWith(ELFMAG))
+        return {};
+    const bool littleEndian = header[EI_DATA] == ELFDATA2LSB;
+    const auto byte = [&header](int at) { return quint16(uchar(header[at])); };
+    const quint16 type = littleEndian ? byte(EI_NIDENT) | byte(EI_NIDENT + 1) << 8
+                                      : byte(EI_NIDENT) << 8 | byte(EI_NIDENT + 1);
+    if (type != ET_EXEC && type != ET_DYN)
+        return {};
+    return header.mid(EI_CLASS, 2) + header.mid(EI_NIDENT + 2, 2);
+}
+
+// The new program must run where the running one runs: a file of any other kind (an
+// empty or shortened file, a script, zeros) is refused before anything is copied.
+bool runsHere(QFile &program, QString *error)
+{
+    QFile running(QStringLiteral("/proc/self/exe"));
+    const QByteArray wanted = running.open(QIODevice::ReadOnly) ? executableIdentity(running) : QByteArray();
+    const QByteArray offered = executableIdentity(program);
+    if (wanted.isEmpty() || offered != wanted || !program.seek(0)) {
+        *error = program.fileName() + QStringLiteral(": not a program for this display");
+        return false;
+    }
+    return true;
+}
+
+// The new program's copy, made beside the installed one; removed again unless it was
+// renamed into its place. Unlike a QTemporaryFile it lets go of its file when closed, so
+// that the copy can run.
+class ProgramCopy
+{
+public:
+    explicit ProgramCopy(const QString &target)
+    {
+        const QFileInfo installed(target);
+        m_name = installed.absolutePath() + QStringLiteral("/.") + installed.fileName()
+            + QStringLiteral(".new.XXXXXX");
+    }
+    ~ProgramCopy()
+    {
+        m_file.close();
+        if (m_created)
+            QFile::remove(m_name);
+    }
+    ProgramCopy(const ProgramCopy &) = delete;
+    ProgramCopy &operator=(const ProgramCopy &) = delete;
+
+    bool open(QString *error)
+    {
+        QByteArray name = QFile::encodeName(m_name);
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0) {
+            *error = m_name + QStringLiteral(": ") + systemError();
+            return false;
+        }
+        m_created = true;
+        m_name = QFile::decodeName(name);
+        m_file.setFileName(m_name);
+        return m_file.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle);
+    }
+    QFile &file() { return m_file; }
+    const QString &name() const { return m_name; }
+
+    // rename() replaces the old program in one step; QFile::rename would refuse to.
+    bool renameTo(const QString &target, QString *error)
+    {
+        if (::rename(QFile::encodeName(m_name).constData(), QFile::encodeName(target).constData()) != 0) {
+            *error = target + QStringLiteral(": ") + systemError();
+            return false;
+        }
+        m_created = false;
+        return true;
+    }
+
+private:
+    QString m_name;
+    QFile m_file;
+    bool m_created = false;
+};
+
+// Writes all of `size` bytes: a device that took only part of a chunk is asked for the
+// rest, so that a full device says why in its own error text.
+bool writeAll(QIODevice &out, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = writeChunk(out, data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
 bool copyContents(QIODevice &in, QIODevice &out, QString *error)
 {
     QByteArray chunk(kChunkSize, Qt::Uninitialized);
@@ -59,7 +164,7 @@ bool copyContents(QIODevice &in, QIODevice &out, QString *error)
         }
         if (got == 0)
             return true;
-        if (writeChunk(out, chunk.constData(), got) != got) {
+        if (!writeAll(out, chunk.constData(), got)) {
             *error = QStringLiteral("write failed: ") + out.errorString();
             return false;
         }
@@ -77,16 +182,27 @@ bool sameContents(QIODevice &a, QIODevice &b)
     }
 }
 
-// Writes, flushes to the device and checks the copy before anything takes its place.
-bool writeVerifiedCopy(QFile &source, QFile &copy, QString *error)
+// Writes out what the file holds back. A file that wrote part of its buffer before the
+// device filled up has no error text of its own ("Unknown error"): the system's is taken.
+bool flushed(QFileDevice &out, QString *error)
 {
-    if (!copyContents(source, copy, error))
+    errno = 0;
+    if (out.flush() && out.error() == QFileDevice::NoError)
+        return true;
+    *error = QStringLiteral("flush failed: ") + (errno != 0 ? systemError() : out.errorString());
+    return false;
+}
+
+// Writes, flushes to the device and checks the copy before anything takes its place.
+bool writeVerifiedCopy(QFile &source, QFile &copy, const QString &copyName, QString *error)
+{
+    if (!copyContents(source, copy, error) || !flushed(copy, error))
         return false;
-    if (!copy.flush() || ::fsync(copy.handle()) != 0) {
+    if (::fsync(copy.handle()) != 0) {
         *error = QStringLiteral("flush failed: ") + systemError();
         return false;
     }
-    QFile written(copy.fileName());
+    QFile written(copyName);
     if (!source.seek(0) || !written.open(QIODevice::ReadOnly) || !sameContents(source, written)) {
         *error = QStringLiteral("the copy differs from the file on the stick");
         return false;
@@ -123,9 +239,7 @@ bool installDataFile(const QString &source, const QString &target, QString *erro
     }
     // QSaveFile's commit does not see a failed flush of its buffer (a full disk), so
     // the flush is checked before it.
-    if (!copyContents(in, out, error) || !out.flush() || out.error() != QFileDevice::NoError) {
-        if (error->isEmpty())
-            *error = QStringLiteral("flush failed: ") + out.errorString();
+    if (!copyContents(in, out, error) || !flushed(out, error)) {
         *error = target + QStringLiteral(": ") + *error;
         out.cancelWriting();
         return false;
@@ -183,9 +297,15 @@ void setChunkWriter(ChunkWriter writer)
     chunkWriter() = std::move(writer);
 }
 
-bool isRealDirectory(const QString &path)
+bool isRealDirectoryBelow(const QString &root, const QString &relative)
 {
-    return entryType(path) == S_IFDIR;
+    QString path = root;
+    for (const QString &name : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path = QDir(path).filePath(name);
+        if (name == QLatin1String("..") || entryType(path) != S_IFDIR)
+            return false;
+    }
+    return true;
 }
 
 bool installProgram(const QString &source, const QString &target, QString *error)
@@ -199,30 +319,27 @@ bool installProgram(const QString &source, const QString &target, QString *error
         *error = source + QStringLiteral(": ") + in.errorString();
         return false;
     }
-    const QFileInfo installed(target);
-    QTemporaryFile copy(installed.absolutePath() + QStringLiteral("/.") + installed.fileName()
-                        + QStringLiteral(".new.XXXXXX"));
-    if (!copy.open()) {
-        *error = copy.fileTemplate() + QStringLiteral(": ") + copy.errorString();
+    if (!runsHere(in, error))
         return false;
-    }
-    if (!writeVerifiedCopy(in, copy, error))
+    ProgramCopy copy(target);
+    if (!copy.open(error) || !writeVerifiedCopy(in, copy.file(), copy.name(), error))
         return false;
     const QFile::Permissions mode755 = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
         | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-    if (!copy.setPermissions(mode755)) {
-        *error = QStringLiteral("mode not set: ") + copy.errorString();
+    if (!copy.file().setPermissions(mode755)) {
+        *error = QStringLiteral("mode not set: ") + copy.file().errorString();
         return false;
     }
-    copy.close();
-    // rename() replaces the old program in one step; QFile::rename would refuse to.
-    if (::rename(QFile::encodeName(copy.fileName()).constData(),
-                 QFile::encodeName(target).constData()) != 0) {
-        *error = target + QStringLiteral(": ") + systemError();
+    // A file open for writing cannot be run.
+    copy.file().close();
+    // The copy must start: its libraries load and it says its version, touching nothing.
+    const CommandRunner::Result trial = CommandRunner::run(copy.name(), {kTrialOption}, kTrialLimitMs,
+                                                           CommandRunner::Environment::Plain);
+    if (!trial.ok) {
+        *error = QStringLiteral("trial run failed: ") + trial.error;
         return false;
     }
-    copy.setAutoRemove(false);
-    return true;
+    return copy.renameTo(target, error);
 }
 
 bool mergeFolder(const QString &source, const QString &target, QStringList *skipped, QString *error)

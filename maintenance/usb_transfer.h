@@ -8,7 +8,8 @@
 #include <functional>
 
 // Installing a new display program and new data files from a mounted USB stick. The
-// stick is outside input: nothing on it is executed here, links and special files on it
+// stick is outside input: nothing from it runs except the trial run of a new program's
+// verified copy (installProgram), links and special files on it
 // are never followed or opened, and every file reaches its place through a temporary
 // file and a rename, so a failed or interrupted copy leaves the old file in place.
 // GUI thread.
@@ -20,9 +21,12 @@ using ChunkWriter = std::function<qint64(QIODevice &out, const char *data, qint6
 // Replaces the chunk writer; an empty function restores the plain QIODevice::write.
 void setChunkWriter(ChunkWriter writer);
 
-// Installs the program file `source` as `target`: the copy is written beside `target`,
-// flushed to the device, compared with `source`, given mode 0755 and renamed over
-// `target`. On any failure `target` is left as it was and `error` says why.
+// Installs the program file `source` as `target`. Only an ELF executable of the running
+// program's class, byte order and machine is copied; the copy is written beside `target`,
+// flushed to the device, compared with `source`, given mode 0755, run once with the
+// option --check (empty input, plain environment, 10 s at most; it must end with status
+// 0) and renamed over `target`. On any failure `target` is left as it was and `error`
+// says why.
 bool installProgram(const QString &source, const QString &target, QString *error);
 
 // Merges the folder `source` into `target` file by file, sub-folders included (a missing
@@ -34,8 +38,9 @@ bool installProgram(const QString &source, const QString &target, QString *error
 // installed, the failed one keeps its old contents).
 bool mergeFolder(const QString &source, const QString &target, QStringList *skipped, QString *error);
 
-// True when `path` is a directory itself, not a link to one.
-bool isRealDirectory(const QString &path);
+// True when `relative` below `root` is a directory reached through directories only: no
+// component from `root` down is a link. `root` itself may be reached through links.
+bool isRealDirectoryBelow(const QString &root, const QString &relative);
 
 } // namespace UsbTransfer
 

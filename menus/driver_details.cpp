@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "data_file.h"
 #include "driver_details_file.h"
 #include "mainwindow_globals.h"
 #include "menu_pages.h"
@@ -137,8 +138,9 @@ bool MainWindow::DriverDetail_File(QString details)
 // it as it was.
 void MainWindow::DriverDetail_ReadFile()
 {
-    QFile file(DriverDetailsFile::path());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QFile file;
+    QString why;
+    if (!DataFile::open(file, DriverDetailsFile::path(), &why, QIODevice::Text)) {
         qDebug().noquote() << "Unable to open DDS Fault file";
         for (const DriverField &field : kDriverFields)
             field.value->clear();

@@ -4,6 +4,13 @@
 
 #include <QDebug>
 
+namespace {
+
+// Rows a batch holds: a few milliseconds of the browser's work on the board.
+constexpr int kRowsPerBatch = 128;
+
+} // namespace
+
 Load_Thread::Load_Thread(QObject *parent) : QThread(parent) {}
 
 Load_Thread::~Load_Thread()
@@ -45,10 +52,30 @@ void Load_Thread::load()
     const int count = int(descriptor.rows.size());
     emit DDU_MVB_Variable_Setup_Ready(count, 1);
     for (int row = 0; row < count; ++row) {
+        if (row > 0 && row % kRowsPerBatch == 0 && !waitUntilTaken())
+            return;
         if (isInterruptionRequested())
             return;
         for (int field = 0; field < kDescriptorFields; ++field)
             emit DDU_MVB_Variable_Ready(row, field + 1, descriptor.rows[row].fields[size_t(field)]);
     }
     emit DDU_MVB_Variable_Setup_Ready(count, 2);
+}
+
+bool Load_Thread::waitUntilTaken()
+{
+    // Queued behind the cells emitted so far; called by name, so that nothing of this
+    // thread's making but Qt's own event crosses to the owning thread.
+    QMetaObject::invokeMethod(this, "batchTaken", Qt::QueuedConnection);
+    constexpr int kStopCheckMs = 50;
+    while (!m_taken.tryAcquire(1, kStopCheckMs)) {
+        if (isInterruptionRequested())
+            return false;
+    }
+    return true;
+}
+
+void Load_Thread::batchTaken()
+{
+    m_taken.release();
 }

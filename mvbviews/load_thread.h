@@ -1,6 +1,7 @@
 #ifndef LOAD_THREAD_H
 #define LOAD_THREAD_H
 
+#include <QSemaphore>
 #include <QString>
 #include <QThread>
 
@@ -13,7 +14,10 @@
 //   DDU_MVB_Variable_Setup_Ready(count, 2)   after the last cell;
 //   DDU_MVB_Variable_Setup_Ready(0, 3)       alone, when the browser already had rows.
 // Only whole records become rows. A file that cannot be read gives count 0. A load asked
-// to stop (requestInterruption) ends without its last stage. It touches no widget.
+// to stop (requestInterruption) ends without its last stage. It touches no widget. The
+// cells go out in batches, each once the thread that owns the loader has taken the
+// batch before: that thread handles all queued cells in one go, and a long file handed
+// over at once would hold it for seconds.
 class Load_Thread : public QThread
 {
     Q_OBJECT
@@ -35,11 +39,17 @@ protected:
     void run() override;
 
 private:
+    // Owning thread: the batch before has been handled.
+    Q_INVOKABLE void batchTaken();
     void load();
+    // Loader thread: waits until the owning thread has handled everything emitted so far;
+    // false when the load is asked to stop meanwhile.
+    bool waitUntilTaken();
     // Waits for run() to end and takes its last writes.
     void join();
 
     QString m_path;
+    QSemaphore m_taken;
     std::atomic<int> m_loadedRows{0};
     // Set as the last act of run(). QThread::wait() synchronises inside Qt, where a race
     // checker cannot see it; reading this flag after wait() makes the end of the run

@@ -1,5 +1,6 @@
 #include "signal_descriptor.h"
 
+#include "data_file.h"
 #include "settings.h"
 #include "xml_guard.h"
 
@@ -54,9 +55,10 @@ bool stopAsked()
 SignalDescriptor readSignalDescriptor(const QString &path)
 {
     SignalDescriptor result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.notes << QStringLiteral("unable to open xml file %1: %2").arg(path, file.errorString());
+    QFile file;
+    QString why;
+    if (!DataFile::open(file, path, &why)) {
+        result.notes << QStringLiteral("unable to open xml file %1: %2").arg(path, why);
         return result;
     }
     QByteArray content = file.read(kDescriptorMaxBytes + 1);

@@ -15,7 +15,7 @@ constexpr int kDescriptorFields = 7;
 // The file comes with the device's data and may be replaced from a USB stick: a larger
 // one is read up to this size, a longer one up to this many records.
 constexpr qint64 kDescriptorMaxBytes = 16 * 1024 * 1024;
-constexpr int kDescriptorMaxRecords = 65536;
+constexpr int kDescriptorMaxRecords = 8192;
 
 // One record: fields[c - 1] is the text of table column c.
 struct DescriptorRow {

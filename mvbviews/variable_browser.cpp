@@ -153,7 +153,8 @@ void MainWindow::showVariableBrowser()
     QTableWidget *table = ui->t_mvbvar;
     applyListLook(table);
     table->setAutoScroll(false);
-    if (Total_Table_Row_Variables == 0) {
+    // A load under way hands its rows over in batches: its table shows at its last stage.
+    if (Total_Table_Row_Variables == 0 || variableLoadPending) {
         checked_reset();
         for (QWidget *w : variableTableWidgets())
             w->hide();
@@ -261,7 +262,7 @@ void MainWindow::MVBVar_Create_Table(int row)
     ui->t_mvbvar->setColumnCount(VarColumns);
 }
 
-void MainWindow::MVBVar_Table_design(int row)
+void MainWindow::MVBVar_Table_design(int)
 {
     QTableWidget *table = ui->t_mvbvar;
     for (int col = 0; col < VarColumns; ++col) {
@@ -271,14 +272,9 @@ void MainWindow::MVBVar_Table_design(int row)
             table->setColumnHidden(col, true);
     }
     labelColumns(table);
-    const QColor black(QStringLiteral("#000000"));
-    for (int r = 0; r < row; ++r) {
-        table->setRowHeight(r, kBrowserRowHeight);
-        for (int col = VarTelegram; col <= VarMember; ++col) {
-            if (QTableWidgetItem *item = table->item(r, col))
-                styleMonitorItem(item, 18, Qt::AlignCenter, black);
-        }
-    }
+    // The cells came with their look (writeTableCell): styling thousands of them here
+    // would hold the display.
+    table->verticalHeader()->setDefaultSectionSize(kBrowserRowHeight);
     table->setStyleSheet(variableTableSheet(QStringLiteral("border: 2px solid #666666;")));
     table->verticalScrollBar()->setStyleSheet(portListScrollBarSheet(85, 147, 147));
     variableList().mark();

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "mainwindow_globals.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -6,8 +7,17 @@
 #include <QFileInfo>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char *argv[])
 {
+    // The software update's trial run of a new program file: having started, its libraries
+    // are loaded; it opens no device and no window.
+    if (argc == 2 && std::strcmp(argv[1], "--check") == 0) {
+        std::printf("ZEL_DDU_LU %s\n", qPrintable(dduVersionText()));
+        return 0;
+    }
     // The screens are laid out for 1 pt = 1 px, as on the board's framebuffer.
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "72");

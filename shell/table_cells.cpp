@@ -20,7 +20,7 @@ constexpr Look kLooks[6][kTreatments] = {
     {C, C, C, N, N, N, N, N, N},   // 1 port freshness
     {C, C, C, L, N, N, N, N, N},   // 2 message browser
     {C, P, P, N, N, N, N, N, N},   // 3 telegram port list
-    {N, P, P, P, P, P, P, P, N},   // 4 process variables
+    {N, C, C, C, C, P, P, P, N},   // 4 process variables: shown with their look as they arrive
     {V, C, N, N, N, N, N, N, N},   // 5 saved signal set
     {C, C, C, L, P, P, P, P, P},   // 6 diagnosis records
 };

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "data_file.h"
 #include "default_var.h"
 #include "derive_words.h"
 #include "fault_globals.h"
@@ -229,7 +230,7 @@ bool MainWindow::loadCatalogue(int language)
 {
     const QString catalogue = DduSettings::dataPath(
         language == English ? QStringLiteral("lang/zel_english.qm") : QStringLiteral("lang/zel_hindi.qm"));
-    if (!translator->load(catalogue)) {
+    if (!DataFile::isReadable(catalogue) || !translator->load(catalogue)) {
         qWarning().noquote() << "Language catalogue not loaded, showing English:" << catalogue;
         QCoreApplication::removeTranslator(translator);
         return false;

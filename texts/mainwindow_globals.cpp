@@ -30,10 +30,11 @@ const QString Key_submenu30_select_Style = QStringLiteral(
     "font: 75 20pt DejaVu Sans;background-color: rgb(40,90,102);color: rgb(122, 122, 122);");
 const QString Key_submenu30_select_border_Style = QStringLiteral(
     "font: 75 30pt DejaVu Sans;background-color: rgb(40,90,102);color: rgb(122, 122, 122); border:2px solid rgb(122, 122, 122);");
+// A tab not chosen shows the black of its page.
 const QString Key_menutab_Style = QStringLiteral(
-    "font: 75 22pt DejaVu Sans;background-color: rgba(41, 36, 36);color: rgb(102,102,102);");
+    "font: 75 22pt DejaVu Sans;background-color: rgb(0, 0, 0);color: rgb(102,102,102);");
 const QString Key_menutab_border_Style = QStringLiteral(
-    "font: 75 22pt DejaVu Sans;background-color: rgba(41, 36, 36);color: rgb(102,102,102);border:2px solid rgb(122, 122, 122);");
+    "font: 75 22pt DejaVu Sans;background-color: rgb(0, 0, 0);color: rgb(102,102,102);border:2px solid rgb(122, 122, 122);");
 const QString Key_menutab_select_Style = QStringLiteral(
     "font: 75 22pt DejaVu Sans;background-color: rgba(241, 241, 195, 150);color: rgb(0,0,0);");
 const QString Key_menutab_select_border_Style = QStringLiteral(
@@ -45,6 +46,12 @@ QString Freshness_Reset_Focus_Style = Key_menutab_select_border_Style;
 const QString ver_char = QStringLiteral("A -");
 unsigned int ddu_major_version = 0;
 unsigned int ddu_minor_version = 96;
+
+QString dduVersionText()
+{
+    return ver_char + QLatin1Char(' ') + QString::number(ddu_major_version) + QLatin1Char('.')
+        + QString::number(ddu_minor_version);
+}
 
 QString password_text;
 QString Keypad_Text;

@@ -46,6 +46,8 @@ extern QString Freshness_Reset_Focus_Style;
 extern const QString ver_char;
 extern unsigned int ddu_major_version;
 extern unsigned int ddu_minor_version;
+// The version as shown, e.g. "A - 0.96".
+QString dduVersionText();
 
 // Texts that start empty and carry one screen's input to another.
 extern QString password_text;

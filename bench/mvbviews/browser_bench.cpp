@@ -1,10 +1,13 @@
 // Wall time of the browser's load: the descriptor read alone (the data tree's 529 signals
-// and a file at the 65536-record bound), the whole first entry through the loader thread
-// until the table shows, and the CPU time of one GUI tick with 20 live signals on show.
+// and a file at the record bound), the whole first entry through the loader thread until
+// the table shows, the same for a file at the bound with the longest stall of the GUI
+// thread and the memory it takes, and the CPU time of one GUI tick with 20 live signals
+// on show.
 #include "mainwindow.h"
 
 #include "input_globals.h"
 #include "mainwindow_globals.h"
+#include "load_thread.h"
 #include "mvb_monitor.h"
 #include "shell_globals.h"
 #include "signal_descriptor.h"
@@ -12,6 +15,7 @@
 #include "window_bench.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -52,6 +56,68 @@ void BM_FirstEntryLoad(benchmark::State &state)
     state.counters["rows"] = table->rowCount();
 }
 
+// The resident memory of this process in MB, and its peak since the last reset.
+double memoryMB(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return -1;
+}
+
+void resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// A file at the record bound through a loader of its own, as the browser's first entry
+// runs it. A 10 ms timer on the GUI thread measures the longest time the thread did not
+// come back to its event loop; the memory is the peak above what was resident before.
+void BM_LoadAtTheBound(benchmark::State &state)
+{
+    auto *table = window->findChild<QTableWidget *>(QStringLiteral("t_mvbvar"));
+    double longestStallMs = 0;
+    double extraMB = 0;
+    for (auto _ : state) {
+        window->grpbox_setvisible();
+        window->findChild<QWidget *>(QStringLiteral("Gmaint_mvbvariables"))->show();
+        Total_Table_Row_Variables = 0;
+        table->setRowCount(0);
+        table->hide();
+        const double before = memoryMB("VmRSS:");
+        resetPeakMemory();
+        Load_Thread loader(nullptr);
+        QObject::connect(&loader, &Load_Thread::DDU_MVB_Variable_Ready, window, &MainWindow::DDU_MVB_Variable_Display);
+        QObject::connect(&loader, &Load_Thread::DDU_MVB_Variable_Setup_Ready, window, &MainWindow::DDU_MVB_Variable_Setup);
+        QElapsedTimer sinceTick;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        int ticksOnShow = 0;
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longestStallMs = std::max(longestStallMs, sinceTick.nsecsElapsed() / 1e6 - 10);
+            sinceTick.restart();
+            ticksOnShow += table->isVisible() ? 1 : 0;
+        });
+        loader.prepare(boundFile, 0);
+        sinceTick.start();
+        ticker.start(10);
+        loader.start();
+        // The first drawing of the shown table counts as part of the load.
+        while (ticksOnShow < 10)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        extraMB = std::max(extraMB, memoryMB("VmHWM:") - before);
+    }
+    state.counters["rows"] = table->rowCount();
+    state.counters["longest_stall_ms"] = longestStallMs;
+    state.counters["extra_MB"] = extraMB;
+}
+
 void BM_TickWithTwentyLiveSignals(benchmark::State &state)
 {
     auto *table = window->findChild<QTableWidget *>(QStringLiteral("t_mvbvar"));
@@ -69,6 +135,7 @@ void BM_TickWithTwentyLiveSignals(benchmark::State &state)
 BENCHMARK(BM_ReadShippedDescriptor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadDescriptorAtTheBound)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstEntryLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadAtTheBound)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_TickWithTwentyLiveSignals)->Unit(benchmark::kMicrosecond);
 
 } // namespace

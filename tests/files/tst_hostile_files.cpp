@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <sys/stat.h>
+
 namespace {
 
 enum Reader { Settings, PortTable, DdsRecords, FaultLog };
@@ -128,6 +130,8 @@ private slots:
     void init() { debugLines.clear(); }
     void everyReader_data();
     void everyReader();
+    void fifoInAFilesPlace_data();
+    void fifoInAFilesPlace();
     void depthLimit_data();
     void depthLimit();
     void elementTextOfADeepElement();
@@ -168,6 +172,25 @@ void HostileFilesTest::everyReader()
     file.close();
     QCOMPARE(readWith(reader, path), taken);
     QCOMPARE(debugLines.size(), taken == whole(reader) ? 0 : 1);
+}
+
+void HostileFilesTest::fifoInAFilesPlace_data()
+{
+    QTest::addColumn<Reader>("reader");
+    QTest::newRow("DDU.xml") << Settings;
+    QTest::newRow("port table") << PortTable;
+    QTest::newRow("DDS file") << DdsRecords;
+    QTest::newRow("fault log") << FaultLog;
+}
+
+// Opened like a file, a FIFO would wait for a writer for good; it is no file to read.
+void HostileFilesTest::fifoInAFilesPlace()
+{
+    QFETCH(Reader, reader);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("file.xml");
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QCOMPARE(readWith(reader, path), untouched(reader));
 }
 
 void HostileFilesTest::depthLimit_data()

@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 // A data partition that takes no more writes, for as long as the object lives.
-//  - FileSizeLimit: a full partition. Files may be created, but no file may grow past a
-//    few bytes (RLIMIT_FSIZE; SIGXFSZ ignored, so the write fails with EFBIG).
+//  - FileSizeLimit: a full partition. Files may be created, but no file may grow past
+//    `sizeLimit` bytes (RLIMIT_FSIZE; SIGXFSZ ignored, so the write fails with EFBIG).
 //  - ReadOnlyFolder: nothing can be created, renamed or removed in `folder` (the
 //    immutable flag for root, who passes any permission; the permissions otherwise).
 class WriteBlock
@@ -24,13 +24,14 @@ class WriteBlock
 public:
     enum Kind { FileSizeLimit, ReadOnlyFolder };
 
-    WriteBlock(Kind kind, const QString &folder) : m_kind(kind), m_folder(QFile::encodeName(folder))
+    WriteBlock(Kind kind, const QString &folder, rlim_t sizeLimit = 16)
+        : m_kind(kind), m_folder(QFile::encodeName(folder))
     {
         if (kind == FileSizeLimit) {
             std::signal(SIGXFSZ, SIG_IGN);
             getrlimit(RLIMIT_FSIZE, &m_limit);
             rlimit tiny = m_limit;
-            tiny.rlim_cur = 16;
+            tiny.rlim_cur = sizeLimit;
             m_active = setrlimit(RLIMIT_FSIZE, &tiny) == 0;
         } else if (geteuid() == 0) {
             m_active = setImmutable(true);

@@ -8,9 +8,12 @@
 #include "usb_transfer.h"
 
 #include "ddu_test_main.h"
+#include "../files/write_block.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -27,13 +30,17 @@ QString env(const char *name)
 QString home(const QString &relative) { return env("DDU_HOME") + "/" + relative; }
 QString stick(const QString &relative) { return env("DDU_MOUNT_POINT") + "/" + relative; }
 
+// The display program as built, which passes the update's checks.
 QByteArray newProgram()
 {
-    QByteArray bytes;
-    for (int i = 0; i < 150000; ++i)
-        bytes.append(char(i * 13));
+    static const QByteArray bytes = fileContents(QStringLiteral(DDU_PROGRAM));
     return bytes;
 }
+
+// A port table larger than a full partition still takes, yet held whole in the file's
+// write buffer until it is flushed.
+const QByteArray kNewPortTable = "<Ports>" + QByteArray("<Port/>").repeated(1000) + "</Ports>";
+constexpr qint64 kFullPartitionBytes = 4096;
 
 QString mountLine()
 {
@@ -60,6 +67,7 @@ void addCopyColumns(const char *source)
     QTest::addColumn<QString>("failing");
     QTest::addColumn<bool>(source);
     QTest::addColumn<qint64>("failAfter");
+    QTest::addColumn<bool>("partitionFull");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QStringList>("commands");
@@ -82,6 +90,8 @@ private slots:
     void softwareUpdate();
     void fileTransfer_data();
     void fileTransfer();
+    void linkOnTheWayIsNotFollowed_data();
+    void linkOnTheWayIsNotFollowed();
     void presenceChecks_data();
     void presenceChecks();
     void keysAndTouches();
@@ -90,6 +100,7 @@ private slots:
 
 private:
     void openBox();
+    void pressOnPartition(const char *button, bool full);
     QStringList commands() const;
     QLabel *message() const { return widget<QLabel>("header_error"); }
     QString m_log;
@@ -134,6 +145,19 @@ void SoftwareUpdateTest::openBox()
     openWithSettingsCode("software_updateBtn");
 }
 
+// Presses `button` while the data partition is full, when `full` says so.
+void SoftwareUpdateTest::pressOnPartition(const char *button, bool full)
+{
+    std::optional<WriteBlock> block;
+    if (full) {
+        // The log names the system's reason.
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(": File too large$"));
+        block.emplace(WriteBlock::FileSizeLimit, env("DDU_HOME"), kFullPartitionBytes);
+        QVERIFY(block->isActive());
+    }
+    click(button);
+}
+
 QStringList SoftwareUpdateTest::commands() const
 {
     const QString log = QString::fromLocal8Bit(fileContents(m_log));
@@ -167,17 +191,19 @@ void SoftwareUpdateTest::softwareUpdate_data()
     addCopyColumns("programOnStick");
 
     const QStringList mounted{mountLine(), umountLine()};
-    QTest::newRow("no stick") << false << "" << true << qint64(-1) << "'No Pendrive Found" << "Red"
+    const QString kept = "File 'ZEL_DDU_LU' NOT Transferred, \nold program kept";
+    QTest::newRow("no stick") << false << "" << true << qint64(-1) << false << "'No Pendrive Found" << "Red"
                               << QStringList() << false;
-    QTest::newRow("mount fails") << true << "mount" << true << qint64(-1) << "Pendrive could not be read"
+    QTest::newRow("mount fails") << true << "mount" << true << qint64(-1) << false << "Pendrive could not be read"
                                  << "Red" << QStringList{mountLine()} << false;
-    QTest::newRow("no program on the stick") << true << "" << false << qint64(-1)
+    QTest::newRow("no program on the stick") << true << "" << false << qint64(-1) << false
                                              << "'ZEL_DDU_LU' file not found... \nPlease verify"
                                              << "Orange" << mounted << false;
-    QTest::newRow("copy fails half-way") << true << "" << true << qint64(70000)
-                                         << "File 'ZEL_DDU_LU' NOT Transferred, \nold program kept"
-                                         << "Red" << mounted << false;
-    QTest::newRow("installed") << true << "" << true << qint64(-1)
+    QTest::newRow("copy fails half-way") << true << "" << true << qint64(70000) << false << kept << "Red"
+                                         << mounted << false;
+    QTest::newRow("partition full") << true << "" << true << qint64(-1) << true << kept << "Red" << mounted
+                                    << false;
+    QTest::newRow("installed") << true << "" << true << qint64(-1) << false
                                << "File 'ZEL_DDU_LU' Transferred to DDU, \nPLEASE RESTART"
                                << "Orange" << mounted << true;
 }
@@ -188,6 +214,7 @@ void SoftwareUpdateTest::softwareUpdate()
     QFETCH(QString, failing);
     QFETCH(bool, programOnStick);
     QFETCH(qint64, failAfter);
+    QFETCH(bool, partitionFull);
     QFETCH(QString, text);
     QFETCH(QString, colour);
     QFETCH(QStringList, commands);
@@ -206,7 +233,7 @@ void SoftwareUpdateTest::softwareUpdate()
         });
     }
 
-    click("s_update");
+    pressOnPartition("s_update", partitionFull);
 
     QCOMPARE(message()->text(), text);
     QVERIFY(message()->styleSheet().contains("color: " + colour + ";"));
@@ -234,15 +261,18 @@ void SoftwareUpdateTest::fileTransfer_data()
     addCopyColumns("dataOnStick");
 
     const QStringList mounted{mountLine(), umountLine()};
-    QTest::newRow("no stick") << false << "" << true << qint64(-1) << "NO Pendrive Found" << "Red"
+    const QString notTransferred = "Files NOT Transferred to DDU !!!";
+    QTest::newRow("no stick") << false << "" << true << qint64(-1) << false << "NO Pendrive Found" << "Red"
                               << QStringList() << false;
-    QTest::newRow("mount fails") << true << "mount" << true << qint64(-1) << "Pendrive could not be read"
+    QTest::newRow("mount fails") << true << "mount" << true << qint64(-1) << false << "Pendrive could not be read"
                                  << "Red" << QStringList{mountLine()} << false;
-    QTest::newRow("no data folder") << true << "" << false << qint64(-1) << "Files Not Found on Pendrive !!!"
-                                    << "Orange" << mounted << false;
-    QTest::newRow("write fails") << true << "" << true << qint64(3) << "Files NOT Transferred to DDU !!!"
-                                 << "Red" << mounted << false;
-    QTest::newRow("master and img") << true << "" << true << qint64(-1) << "'Files Transferred to DDU"
+    QTest::newRow("no data folder") << true << "" << false << qint64(-1) << false
+                                    << "Files Not Found on Pendrive !!!" << "Orange" << mounted << false;
+    QTest::newRow("write fails") << true << "" << true << qint64(3) << false << notTransferred << "Red"
+                                 << mounted << false;
+    QTest::newRow("partition full") << true << "" << true << qint64(-1) << true << notTransferred << "Red"
+                                    << mounted << false;
+    QTest::newRow("master and img") << true << "" << true << qint64(-1) << false << "'Files Transferred to DDU"
                                     << "Orange" << mounted << true;
 }
 
@@ -254,6 +284,7 @@ void SoftwareUpdateTest::fileTransfer()
     QFETCH(QString, failing);
     QFETCH(bool, dataOnStick);
     QFETCH(qint64, failAfter);
+    QFETCH(bool, partitionFull);
     QFETCH(QString, text);
     QFETCH(QString, colour);
     QFETCH(QStringList, commands);
@@ -265,7 +296,7 @@ void SoftwareUpdateTest::fileTransfer()
     writeTestFile(home("file/master/zel_port.xml"), "<old/>");
     writeTestFile(home("file/master/extra.xml"), "<stays/>");
     if (dataOnStick) {
-        writeTestFile(data + "/master/zel_port.xml", "<Ports><Port/></Ports>");
+        writeTestFile(data + "/master/zel_port.xml", kNewPortTable);
         writeTestFile(data + "/master/zel_descriptor.xml", "<Signals><Signal>");
         writeTestFile(data + "/img/rms/tick.png", "picture");
         QVERIFY(QFile::link("/etc/hostname", data + "/master/hostname"));
@@ -282,19 +313,45 @@ void SoftwareUpdateTest::fileTransfer()
                                                                                           : " - not a regular file")));
     }
 
-    click("file_trans");
+    pressOnPartition("file_trans", partitionFull);
 
     QCOMPARE(message()->text(), text);
     QVERIFY(message()->styleSheet().contains("color: " + colour + ";"));
     QCOMPARE(this->commands(), commands);
     QCOMPARE(fileContents(home("file/master/zel_port.xml")),
-             QByteArray(installed ? "<Ports><Port/></Ports>" : "<old/>"));
+             installed ? kNewPortTable : QByteArray("<old/>"));
     QCOMPARE(fileContents(home("file/master/extra.xml")), QByteArray("<stays/>"));
     QCOMPARE(fileContents(home("img/rms/tick.png")), QByteArray(installed ? "picture" : "<missing>"));
     for (const char *name : {"file/master/hostname", "file/master/zel_descriptor.xml", "img/pipe", "file/micview"})
         QVERIFY2(!QFileInfo(home(name)).exists() && !QFileInfo(home(name)).isSymLink(), name);
     QVERIFY(widget("file_trans")->isEnabled());
     QDir(home("img")).removeRecursively();
+}
+
+// A link anywhere from the mount point down to the data folder would install another
+// folder's files.
+void SoftwareUpdateTest::linkOnTheWayIsNotFollowed_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("linkTarget");
+    QTest::newRow("mox_new a link") << "mox_new" << "elsewhere";
+    QTest::newRow("zel_new a link") << "mox_new/zel_new" << "../elsewhere/zel_new";
+}
+
+void SoftwareUpdateTest::linkOnTheWayIsNotFollowed()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, linkTarget);
+    writeTestFile(home("file/master/zel_port.xml"), "<old/>");
+    writeTestFile(stick("elsewhere/zel_new/master/zel_port.xml"), kNewPortTable);
+    QDir().mkpath(QFileInfo(stick(link)).absolutePath());
+    QVERIFY(QFile::link(linkTarget, stick(link)));
+
+    click("file_trans");
+
+    QCOMPARE(message()->text(), QString("Files Not Found on Pendrive !!!"));
+    QCOMPARE(fileContents(home("file/master/zel_port.xml")), QByteArray("<old/>"));
+    QCOMPARE(commands(), (QStringList{mountLine(), umountLine()}));
 }
 
 void SoftwareUpdateTest::presenceChecks_data()

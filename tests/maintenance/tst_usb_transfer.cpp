@@ -3,10 +3,14 @@
 #include "usb_transfer.h"
 
 #include "ddu_test_main.h"
+#include "../files/write_block.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,12 +43,35 @@ UsbTransfer::ChunkWriter failingAfter(qint64 limit)
     };
 }
 
+// Reports each chunk as written in full while one byte of it differs, as a faulty
+// device or cable may.
+UsbTransfer::ChunkWriter alteringByte()
+{
+    return [](QIODevice &out, const char *data, qint64 size) -> qint64 {
+        QByteArray chunk(data, int(size));
+        chunk[int(size / 2)] = char(chunk[int(size / 2)] ^ 0x01);
+        return out.write(chunk) == size ? size : -1;
+    };
+}
+
+// The display program as built: the one file that passes every check.
 QByteArray programBytes()
 {
-    QByteArray bytes;
-    for (int i = 0; i < 200000; ++i)
-        bytes.append(char(i * 7));
+    static const QByteArray bytes = contents(QStringLiteral(DDU_PROGRAM));
     return bytes;
+}
+
+// The program's ELF header, marked as made for another machine.
+QByteArray otherMachineProgram()
+{
+    QByteArray bytes = programBytes().left(64 * 1024);
+    bytes[18] = char(bytes[18] ^ 0x40);
+    return bytes;
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -58,6 +85,8 @@ private slots:
     void installsACompleteExecutableCopy();
     void failedCopyKeepsTheOldProgram_data();
     void failedCopyKeepsTheOldProgram();
+    void onlyAProgramThatRunsHereIsInstalled_data();
+    void onlyAProgramThatRunsHereIsInstalled();
     void programMustBeARegularFile();
     void mergesRegularFilesAndWellFormedXmlOnly();
     void failedMergeKeepsTheOldFile();
@@ -78,34 +107,87 @@ void UsbTransferTest::installsACompleteExecutableCopy()
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0755));
-    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"ZEL_DDU_LU"});
+    QCOMPARE(entries(home.path()), QStringList{"ZEL_DDU_LU"});
 }
 
+// A copy that ends short (a pulled stick, a full partition), or arrives altered although
+// every write was reported complete.
 void UsbTransferTest::failedCopyKeepsTheOldProgram_data()
 {
+    QTest::addColumn<QString>("fault");
     QTest::addColumn<qint64>("limit");
-    QTest::newRow("nothing written") << qint64(0);
-    QTest::newRow("half-way") << qint64(100000);
-    QTest::newRow("one byte short") << qint64(199999);
+    QTest::addColumn<QString>("error");
+    QTest::newRow("nothing written") << "stops" << qint64(0) << "write failed";
+    QTest::newRow("half-way") << "stops" << qint64(100000) << "write failed";
+    QTest::newRow("one byte short") << "stops" << qint64(programBytes().size() - 1) << "write failed";
+    QTest::newRow("a byte altered") << "alters" << qint64(-1) << "the copy differs from the file on the stick";
+    QTest::newRow("partition full") << "full" << qint64(100000)
+                                    << "write failed: " + QString::fromLocal8Bit(std::strerror(EFBIG));
 }
 
 void UsbTransferTest::failedCopyKeepsTheOldProgram()
 {
+    QFETCH(QString, fault);
     QFETCH(qint64, limit);
+    QFETCH(QString, error);
     QTemporaryDir stick, home;
     const QString source = stick.filePath("ZEL_DDU_LU");
     const QString target = home.filePath("ZEL_DDU_LU");
     writeFile(source, programBytes());
     writeFile(target, "old program");
-    UsbTransfer::setChunkWriter(failingAfter(limit));
+    if (fault == "stops")
+        UsbTransfer::setChunkWriter(failingAfter(limit));
+    else if (fault == "alters")
+        UsbTransfer::setChunkWriter(alteringByte());
 
-    QString error;
-    QVERIFY(!UsbTransfer::installProgram(source, target, &error));
-    QVERIFY(error.startsWith("write failed"));
+    QString why;
+    {
+        WriteBlock full(WriteBlock::FileSizeLimit, home.path(), rlim_t(limit));
+        if (fault != "full")
+            full.lift();
+        QVERIFY(!UsbTransfer::installProgram(source, target, &why));
+    }
+    QCOMPARE(why, why.startsWith(error) ? why : error);
     QCOMPARE(contents(target), QByteArray("old program"));
-    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"ZEL_DDU_LU"});
+    QCOMPARE(entries(home.path()), QStringList{"ZEL_DDU_LU"});
+}
+
+// Nothing but an executable for this machine is copied, and nothing is installed that
+// does not pass its own trial run.
+void UsbTransferTest::onlyAProgramThatRunsHereIsInstalled_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QString>("error");
+    const QString notAProgram = "not a program for this display";
+    QTest::newRow("empty file") << QByteArray() << notAProgram;
+    QTest::newRow("shell script") << QByteArray("#!/bin/sh\nexit 0\n") << notAProgram;
+    QTest::newRow("zeros") << QByteArray(1024 * 1024, '\0') << notAProgram;
+    QTest::newRow("another machine") << otherMachineProgram() << notAProgram;
+    QTest::newRow("first 100 KB of the program") << programBytes().left(100 * 1024) << "trial run failed";
+    QTest::newRow("program that fails its check") << contents("/bin/false") << "trial run failed";
+}
+
+void UsbTransferTest::onlyAProgramThatRunsHereIsInstalled()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(QString, error);
+    QTemporaryDir stick, home;
+    const QString source = stick.filePath("ZEL_DDU_LU");
+    const QString target = home.filePath("ZEL_DDU_LU");
+    writeFile(source, program);
+    writeFile(target, "old program");
+    qint64 copied = 0;
+    UsbTransfer::setChunkWriter([&copied](QIODevice &out, const char *data, qint64 size) {
+        copied += size;
+        return out.write(data, size);
+    });
+
+    QString why;
+    QVERIFY(!UsbTransfer::installProgram(source, target, &why));
+    QVERIFY2(why.contains(error), qPrintable(why));
+    QCOMPARE(copied, error == "trial run failed" ? program.size() : 0);
+    QCOMPARE(contents(target), QByteArray("old program"));
+    QCOMPARE(entries(home.path()), QStringList{"ZEL_DDU_LU"});
 }
 
 void UsbTransferTest::programMustBeARegularFile()

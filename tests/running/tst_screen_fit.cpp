@@ -329,6 +329,8 @@ void ScreenFitTest::everyScreenFits()
     setUp(language, layout, Values(values));
     if (!open(steps))
         QSKIP("this screen has no opener yet");
+    if (steps.contains(QStringLiteral("on_mvbvariables_clicked")))   // the table shows once loaded
+        QTRY_VERIFY(widget("t_mvbvar")->isVisible());
     tick();
     tick();
     saveScreenshot();

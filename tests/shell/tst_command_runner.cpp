@@ -17,6 +17,8 @@ private slots:
     void runsTheFakeWithItsArguments();
     void reportsFailures_data();
     void reportsFailures();
+    void limitInputAndEnvironment_data();
+    void limitInputAndEnvironment();
 
 private:
     QString recorded() const;
@@ -85,6 +87,38 @@ void CommandRunnerTest::reportsFailures()
     QVERIFY(!result.ok);
     QCOMPARE(result.exitCode, exitCode);
     QVERIFY(!result.error.isEmpty());
+}
+
+// A program past its limit is stopped; every program reads an empty input; a program on
+// trial sees none of the display's environment.
+void CommandRunnerTest::limitInputAndEnvironment_data()
+{
+    using Env = CommandRunner::Environment;
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("limitMs");
+    QTest::addColumn<Env>("environment");
+    QTest::addColumn<QString>("error");
+    const QStringList seesNoLog{"-c", "[ -z \"$DDU_FAKE_LOG\" ] && [ -n \"$PATH\" ]"};
+    QTest::newRow("over its limit") << "/bin/sleep" << QStringList{"30"} << 200 << Env::Inherited
+                                    << "did not finish in time";
+    QTest::newRow("empty input") << "/bin/cat" << QStringList() << 20000 << Env::Inherited << "";
+    QTest::newRow("plain environment") << "/bin/sh" << seesNoLog << 20000 << Env::Plain << "";
+    QTest::newRow("display's environment") << "/bin/sh" << seesNoLog << 20000 << Env::Inherited << "exit status 1";
+}
+
+void CommandRunnerTest::limitInputAndEnvironment()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, limitMs);
+    QFETCH(CommandRunner::Environment, environment);
+    QFETCH(QString, error);
+    if (!error.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^command failed: " + program));
+    const CommandRunner::Result result = CommandRunner::run(program, arguments, limitMs, environment);
+    QCOMPARE(result.error, error);
+    QCOMPARE(result.ok, error.isEmpty());
 }
 
 DDU_TEST_MAIN(CommandRunnerTest)

@@ -74,6 +74,7 @@ void TableCellsTest::writesWithTheLookOfItsKind_data()
     QTest::newRow("browser message") << 2 << 1 << 3 << "browser" << 1 << int(Left);
     QTest::newRow("telegram port") << 3 << 2 << 0 << "telegram" << 2 << int(Centred);
     QTest::newRow("telegram 1") << 3 << 2 << 1 << "telegram" << 2 << int(Plain);
+    QTest::newRow("variable name") << 4 << 1 << 2 << "variables" << 1 << int(Centred);
     QTest::newRow("variable 7") << 4 << 1 << 7 << "variables" << 1 << int(Plain);
     QTest::newRow("signal name") << 5 << 3 << 0 << "signalSet1" << 3 << int(VerticalCentre);
     QTest::newRow("signal row 9") << 5 << 9 << 1 << "signalSet1" << 9 << int(Centred);
