@@ -1,13 +1,16 @@
-// Every touch row in force on a screen against what that screen draws: a row covers all
-// of the widget it acts on, reaches at most 10 px beyond it, and covers no part of another
-// widget that acts and can be seen there. Checked on every screen that has rows of its
-// own, in both home layouts and both languages.
+// Touches act on what the screen shows. Every touch row in force on a screen against what
+// that screen draws: a row covers all of the widget it acts on, reaches at most 10 px
+// beyond it, and covers no part of another widget that acts and can be seen there; checked
+// on every screen that has rows of its own, in both home layouts and both languages. And
+// the page under the fault pop-up answers its own touches again once the pop-up has gone.
 #include "input_fixture.h"
 
 #include "fault_globals.h"
 #include "input_tables.h"
 #include "onscreen_keyboard.h"
+#include "mvbvar_ext.h"
 #include "screen_id.h"
+#include "store_lock.h"
 
 #include <QGroupBox>
 #include <QTableWidget>
@@ -17,6 +20,12 @@
 namespace {
 
 constexpr int kReach = 10;
+
+void setFaultNumber(int number)
+{
+    StoreLock lock;
+    MVB_DDU_Fault_No = number;
+}
 
 // The pixels a row hits: x1 < x < x2 and y1 < y < y2.
 QRect hitPixels(int x1, int y1, int x2, int y2)
@@ -80,6 +89,10 @@ private slots:
     void cleanup();
     void rowsMatchTheDrawnWidgets_data();
     void rowsMatchTheDrawnWidgets();
+    void pageUnderPopupAnswers_data();
+    void pageUnderPopupAnswers();
+    void fullScreenHomeTouches_data();
+    void fullScreenHomeTouches();
 
 private:
     void run(const QString &step);
@@ -97,6 +110,8 @@ void TouchTargetsTest::init()
     Table_updown_Variables = 0;
     m_window = newInputWindow();
     DDU_Maintenance_Password_lock = true;
+    MVB_DDU_Fault_No_old = 0;
+    setFaultNumber(0);
 }
 
 void TouchTargetsTest::cleanup()
@@ -114,7 +129,15 @@ void TouchTargetsTest::cleanup()
 // starting with "=".
 void TouchTargetsTest::run(const QString &step)
 {
-    if (step == QLatin1String("=unlock")) {
+    if (step.startsWith(QLatin1String("=number "))) {
+        setFaultNumber(step.mid(8).toInt());
+        m_window->guiupdate_fun();
+    } else if (step.startsWith(QLatin1String("=touch "))) {
+        const QStringList xy = step.mid(7).split(',');
+        key_pressure = 0;
+        m_window->Touch_Screen_Connect(xy[0].toInt(), xy[1].toInt());
+        QTest::qWait(150); // the touched button's click lands
+    } else if (step == QLatin1String("=unlock")) {
         DDU_Maintenance_Password_lock = false;
     } else if (step == QLatin1String("=fault")) {
         fault_choice = 1;
@@ -323,6 +346,95 @@ QStringList TouchTargetsTest::faults(const Target &target, const QList<QWidget *
         }
     }
     return out;
+}
+
+// A message comes over a page and goes; then a touch on that page's own target acts. A
+// target is a button whose click is awaited, or "+box" for a box the touch opens.
+void TouchTargetsTest::pageUnderPopupAnswers_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("target");
+    const QString enter = QStringLiteral("on_enterfault_btn_clicked");
+    const QString cleared = QStringLiteral("=number 0");
+    const QString fault = QStringLiteral("=number 10101");
+    const QString information = QStringLiteral("=number 95");
+    const QStringList grid{"on_loco_diag_clicked"};
+    const QStringList display{"=unlock", "on_maintenance_clicked"};
+    const QStringList browser{"=unlock", "on_maintenance_clicked", "on_mvbvariables_clicked", "=loaded"};
+    const QStringList search = browser + QStringList{"on_mvbvar_filter_clicked", "on_signalname_filter_clicked"};
+    const QStringList date{"on_process_clicked", "on_setdatetime_clicked"};
+    QTest::newRow("grid, Enter") << grid + QStringList{fault, enter} << QPoint(170, 170) << "+t_browseloco";
+    // A cell leads to the browser while its sub-system has a fault: the fault's own cell.
+    QTest::newRow("grid, number back to 0") << grid + QStringList{fault, cleared} << QPoint(170, 170)
+                                            << "+t_browseloco";
+    QTest::newRow("DDU display, Enter") << display + QStringList{fault, enter} << QPoint(576, 323) << "off_button";
+    QTest::newRow("DDU display, number back to 0") << display + QStringList{information, cleared}
+                                                   << QPoint(576, 323) << "off_button";
+    QTest::newRow("side menu") << display + QStringList{fault, enter} << QPoint(900, 200) << "mvbtelegram";
+    QTest::newRow("browser's Load File") << browser + QStringList{information, cleared} << QPoint(396, 645)
+                                         << "mvbvar_loadfile";
+    QTest::newRow("search keyboard") << search + QStringList{information, cleared} << QPoint(100, 530)
+                                     << "keybutton_A";
+    QTest::newRow("a new number while shown") << display + QStringList{information, fault, enter}
+                                              << QPoint(576, 323) << "off_button";
+    QTest::newRow("fault button reopens") << display + QStringList{fault, enter, "on_fault_button_clicked", enter}
+                                          << QPoint(576, 323) << "off_button";
+    QTest::newRow("advice page, number back to 0")
+        << display + QStringList{fault, "on_driveradvice_clicked", cleared} << QPoint(576, 323) << "off_button";
+    QTest::newRow("message box under it") << date + QStringList{"=ok", fault, enter} << QPoint(509, 463) << "ok";
+    QTest::newRow("pad under it") << QStringList{"on_maintenance_clicked", fault, enter} << QPoint(397, 308)
+                                  << "b_key1";
+    // Home shows the full-screen layout over the pop-up: nothing is given back after it.
+    QTest::newRow("full-screen home over it")
+        << QStringList{"on_screen_toggle_clicked", "on_process_clicked", fault, "=touch 100,30", cleared}
+        << QPoint(700, 170) << "+Gsub_system";
+}
+
+void TouchTargetsTest::pageUnderPopupAnswers()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QPoint, at);
+    QFETCH(QString, target);
+    for (const QString &step : steps)
+        run(step);
+    QVERIFY(!formWidget(m_window, "Gfault")->isVisible());
+    QVERIFY(!formWidget(m_window, "Gfaultdriveradvice")->isVisible());
+    ClickRecorder recorder(m_window);
+    key_pressure = 0;
+    m_window->Touch_Screen_Connect(at.x(), at.y());
+    if (target.startsWith('+'))
+        QTRY_VERIFY(formWidget(m_window, target.mid(1))->isVisible());
+    else
+        QTRY_COMPARE(recorder.clicks, QStringList{target});
+}
+
+// The full-screen home answers on its own sub-system table, which opens the status grid
+// over that home; the classic home's areas under it are empty space there.
+void TouchTargetsTest::fullScreenHomeTouches_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("opensGrid");
+    QTest::newRow("sub-system table") << QPoint(700, 170) << true;
+    QTest::newRow("its last cell") << QPoint(1015, 220) << true;
+    QTest::newRow("lower right panel") << QPoint(500, 650) << false;
+    QTest::newRow("classic loco picture's place") << QPoint(80, 645) << false;
+}
+
+void TouchTargetsTest::fullScreenHomeTouches()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, opensGrid);
+    run(QStringLiteral("on_screen_toggle_clicked"));
+    screen_id = home_enum;
+    m_window->Touch_Screen_Connect(at.x(), at.y());
+    QTest::qWait(150);
+    QCOMPARE(key_pressure, opensGrid ? key_pressure_max : 0);
+    QCOMPARE(formWidget(m_window, "Gsub_system")->isVisible(), opensGrid);
+    // The status grid lies over the full-screen home, not over the classic one.
+    QVERIFY(formWidget(m_window, "Gmainwindow_ddu")->isVisible());
+    QCOMPARE(m_window->childAt(80, 700), formWidget(m_window, "Gmainwindow_ddu")->childAt(
+                                             formWidget(m_window, "Gmainwindow_ddu")->mapFrom(m_window, QPoint(80, 700))));
 }
 
 DDU_TEST_MAIN(TouchTargetsTest)
