@@ -90,10 +90,13 @@ private:
     void updateClocks();
     void lockMaintenanceWhenIdle();
     void updateMaintenancePage();
+    void showDemoMark();
 
     Ui_MainWindow *ui;
     QTranslator *translator = nullptr;
     QLabel *statusLabel = nullptr;
+    // "DEMO" while the demonstration data sets stand in for the bus (tick.cpp).
+    QLabel *demoMark = nullptr;
     // Kept so that the window stops the bus thread before its widgets go.
     Mvb_Thread *mvbThread = nullptr;
     std::function<QDateTime()> wallClock = &QDateTime::currentDateTime;

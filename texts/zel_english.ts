@@ -1826,6 +1826,11 @@ Please verify</translation>
         <source>Freshness:</source>
         <translation>Freshness:</translation>
     </message>
+    <message>
+        <location filename="../shell/tick.cpp" line="79"/>
+        <source>DEMO</source>
+        <translation>DEMO</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>

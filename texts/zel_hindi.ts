@@ -1946,6 +1946,11 @@ Please verify</source>
         <source>Freshness:</source>
         <translation>फ्रेशनेस:</translation>
     </message>
+    <message>
+        <location filename="../shell/tick.cpp" line="79"/>
+        <source>DEMO</source>
+        <translation>डेमो</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>
