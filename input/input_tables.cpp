@@ -119,7 +119,7 @@ const TouchRow kDriverAdviceRows[] = {
 // The classic home screen's pictures and table lie under the full-screen layout there.
 const TouchRow kLocoPictureRows[] = {
     {11, 629, 157, 680, TouchAction::ClickLoco, "loco_diag", "Gmainwindow_ddu", false},
-    {10, 715, 150, 745, TouchAction::ClickLoco, "loco_diag_2", "Gmainwindow_ddu", false},
+    {11, 714, 157, 765, TouchAction::ClickLoco, "loco_diag_2", "Gmainwindow_ddu", false},
 };
 const TouchRow kHomeRows[] = {
     {334, 582, 688, 763, TouchAction::OpenSubsystemGrid, "homesub_table", "Gmainwindow_ddu", false},
