@@ -30,6 +30,33 @@ const QString kAdviceListHindi = QStringLiteral(
 
 QRect popupRect() { return screen_toggle == 1 ? QRect(2, 52, 1020, 583) : QRect(2, 52, 1020, 527); }
 
+// The screen numbers of the page the fault pop-up and its advice page lie over, given
+// back when they go away before any other screen has been opened: the page shown then
+// answers its own touches again. GUI thread only.
+int screenUnderPopup = home_enum;
+int screenOldUnderPopup = home_enum;
+
+bool popupHasTheScreen()
+{
+    return screen_id == gfault_enum || screen_id == driverAdvice_enum;
+}
+
+void rememberScreenUnderPopup()
+{
+    if (popupHasTheScreen())
+        return;
+    screenUnderPopup = screen_id;
+    screenOldUnderPopup = screen_id_old;
+}
+
+void restoreScreenUnderPopup()
+{
+    if (!popupHasTheScreen())
+        return;
+    screen_id = screenUnderPopup;
+    screen_id_old = screenOldUnderPopup;
+}
+
 } // namespace
 
 // GUI thread, inside the tick (store lock held). A new number of this locomotive is
@@ -75,11 +102,13 @@ void MainWindow::updateFaultMessages()
     }
 }
 
-// The advice page stays open: the driver may still be reading it.
+// The advice page of the message goes with it.
 void MainWindow::closeFaultPopup()
 {
     ui->fault_button->hide();
     ui->Gfault->hide();
+    ui->Gfaultdriveradvice->hide();
+    restoreScreenUnderPopup();
     DDU_Loco_Fault_Present = false;
     ui->screen_toggle->setEnabled(true);
     fault_choice = 0;
@@ -134,6 +163,7 @@ void MainWindow::DDU_Loco_Fault_Message(QString temp_datetime, QString temp_Faul
 
 void MainWindow::fault_screen_design()
 {
+    rememberScreenUnderPopup();
     screen_id = screen_id_old = gfault_enum;
     toggle_disable();
     ui->fault_button->hide();
@@ -163,6 +193,7 @@ void MainWindow::fault_screen_design()
 
 void MainWindow::on_fault_button_clicked()
 {
+    rememberScreenUnderPopup();
     screen_id = screen_id_old = gfault_enum;
     ui->fault_button->hide();
     ui->Gfault->show();
@@ -181,17 +212,18 @@ void MainWindow::on_fault_button_pressed()
 void MainWindow::on_enterfault_btn_clicked()
 {
     ui->Gfault->hide();
+    restoreScreenUnderPopup();
     MVB_Fault_ACK = true;
 }
 
 void MainWindow::on_driveradvice_clicked()
 {
-    screen_id = screen_id_old = driverAdvice_enum;
     driver_advice();
 }
 
 void MainWindow::driver_advice()
 {
+    rememberScreenUnderPopup();
     screen_id = screen_id_old = driverAdvice_enum;
     global_faultlabel = 1;
     ui->fault_button->hide();

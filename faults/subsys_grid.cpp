@@ -98,6 +98,9 @@ void MainWindow::on_homesub_table_cellClicked(int row, int column)
     Q_UNUSED(row);
     Q_UNUSED(column);
     grpbox_setvisible();
+    // In the full-screen layout the grid lies over that home screen, not the classic one.
+    if (screen_toggle == 1)
+        ui->Gmainwindow_ddu->show();
     ui->t_browseloco->hide();
     ui->Gsub_system->show();
     ui->Gsub_system->raise();

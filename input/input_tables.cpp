@@ -93,76 +93,84 @@ constexpr StyleResetTable reset(const ResetPart (&parts)[N], NameSpan tabs = {nu
 }
 
 // Touch hit map: rectangles x1, y1, x2, y2 in screen pixels, tested top to bottom.
+// The header buttons share the 5 px gaps between them and end where the screens begin.
 const TouchRow kHeaderRows[] = {
-    {5, 7, 205, 55, TouchAction::Click, "home"},
-    {215, 7, 415, 55, TouchAction::Click, "menu"},
-    {425, 7, 625, 55, TouchAction::Click, "process"},
-    {635, 7, 835, 55, TouchAction::Click, "diagnostic_process"},
-    {825, 7, 1024, 55, TouchAction::Click, "fault_button"},
-    {825, 7, 1024, 55, TouchAction::ClickMaintenance, "maintenance"},
+    {0, 0, 207, 52, TouchAction::Click, "home"},
+    {207, 0, 412, 52, TouchAction::Click, "menu"},
+    {412, 0, 617, 52, TouchAction::Click, "process"},
+    {617, 0, 822, 52, TouchAction::Click, "diagnostic_process"},
+    {822, 0, 1024, 52, TouchAction::Click, "fault_button"},
+    {822, 0, 1024, 52, TouchAction::ClickMaintenance, "maintenance"},
 };
-const TouchRow kFaultPopupRows[] = {
-    {840, 450, 1000, 570, TouchAction::Click, "enterfault_btn"},
-    {670, 450, 820, 570, TouchAction::Click, "driveradvice"},
+// The pop-up's buttons sit lower in the taller pop-up of the full-screen layout.
+const TouchRow kFaultPopupRowsClassic[] = {
+    {837, 495, 1000, 569, TouchAction::Click, "enterfault_btn"},
+    {650, 495, 813, 569, TouchAction::Click, "driveradvice"},
+};
+const TouchRow kFaultPopupRowsFullScreen[] = {
+    {837, 530, 1000, 604, TouchAction::Click, "enterfault_btn"},
+    {650, 530, 813, 604, TouchAction::Click, "driveradvice"},
 };
 const TouchRow kDriverAdviceRows[] = {
-    {850, 170, 1010, 270, TouchAction::Click, "driveradv_back"},
-    {850, 280, 1010, 380, TouchAction::Click, "up_button"},
-    {850, 480, 1010, 580, TouchAction::Click, "down_button"},
+    {873, 168, 1000, 261, TouchAction::Click, "driveradv_back"},
+    {873, 270, 1000, 363, TouchAction::Click, "up_button"},
+    {874, 475, 999, 566, TouchAction::Click, "down_button"},
 };
+// The classic home screen's pictures and table lie under the full-screen layout there.
 const TouchRow kLocoPictureRows[] = {
-    {10, 630, 150, 660, TouchAction::ClickLoco, "loco_diag"},
-    {10, 715, 150, 745, TouchAction::ClickLoco, "loco_diag_2"},
+    {11, 629, 157, 680, TouchAction::ClickLoco, "loco_diag", "Gmainwindow_ddu", false},
+    {11, 714, 157, 765, TouchAction::ClickLoco, "loco_diag_2", "Gmainwindow_ddu", false},
 };
 const TouchRow kHomeRows[] = {
-    {335, 575, 670, 760, TouchAction::OpenSubsystemGrid, "homesub_table"},
+    {334, 582, 688, 763, TouchAction::OpenSubsystemGrid, "homesub_table", "Gmainwindow_ddu", false},
+    {483, 118, 1021, 227, TouchAction::OpenSubsystemGrid, "ddu_subsys_table", "Gsub_system", false},
     {0, 0, 0, 0, TouchAction::Grid, "t_subsystem", nullptr, true, 0},
 };
 const TouchRow kMenuPageHeaderRows[] = {
-    {735, 63, 780, 110, TouchAction::Click, "menuscreen_back", "t_diagnosis", false},
-    {795, 63, 840, 110, TouchAction::Click, "menuscreen_home", "t_diagnosis", false},
+    {734, 62, 780, 108, TouchAction::Click, "menuscreen_back", "t_diagnosis", false},
+    {794, 62, 840, 108, TouchAction::Click, "menuscreen_home", "t_diagnosis", false},
 };
 const TouchRow kMenuEntryRows[] = {
-    {214, 123, 505, 164, TouchAction::Click, "sub_sys"},
-    {214, 184, 505, 225, TouchAction::Click, "hv_circ"},
-    {214, 245, 505, 286, TouchAction::Click, "trac_conv"},
-    {214, 306, 505, 347, TouchAction::Click, "aux_conv"},
-    {214, 367, 505, 408, TouchAction::Click, "trac_moto"},
-    {534, 123, 825, 164, TouchAction::Click, "aux_sys"},
-    {534, 184, 825, 225, TouchAction::Click, "brak_sys"},
-    {534, 245, 825, 286, TouchAction::Click, "ener_moni"},
-    {534, 306, 825, 347, TouchAction::Click, "temp"},
-    {534, 367, 825, 408, TouchAction::Click, "pressure"},
-    {214, 482, 505, 523, TouchAction::Click, "diagnosis"},
-    {534, 482, 825, 523, TouchAction::Click, "lang"},
+    {206, 122, 498, 164, TouchAction::Click, "sub_sys"},
+    {206, 182, 498, 224, TouchAction::Click, "hv_circ"},
+    {206, 242, 498, 284, TouchAction::Click, "trac_conv"},
+    {206, 302, 498, 344, TouchAction::Click, "aux_conv"},
+    {206, 362, 498, 404, TouchAction::Click, "trac_moto"},
+    {526, 122, 818, 164, TouchAction::Click, "aux_sys"},
+    {526, 182, 818, 224, TouchAction::Click, "brak_sys"},
+    {526, 242, 818, 284, TouchAction::Click, "ener_moni"},
+    {526, 302, 818, 344, TouchAction::Click, "temp"},
+    {526, 362, 818, 404, TouchAction::Click, "pressure"},
+    {206, 477, 498, 519, TouchAction::Click, "diagnosis"},
+    {526, 477, 818, 519, TouchAction::Click, "lang"},
 };
 const TouchRow kMenuGridRows[] = {
     {0, 0, 0, 0, TouchAction::Grid, "t_msubsys", nullptr, true, 1},
 };
 // Processor radio buttons, 80 x 20 each, column by column.
 const TouchRow kDiagnosisProcessorRows[] = {
-    {430, 490, 550, 530, TouchAction::Click, "b_menudiag_ok"},
-    {230, 200, 310, 220, TouchAction::Press, "r_flg1"},
-    {230, 250, 310, 270, TouchAction::Press, "r_fbv1"},
-    {230, 300, 310, 320, TouchAction::Press, "r_stb1"},
-    {230, 350, 310, 370, TouchAction::Press, "r_nsc1"},
-    {230, 400, 310, 420, TouchAction::Press, "r_dia1"},
-    {230, 450, 310, 470, TouchAction::Press, "r_zbv1"},
-    {390, 200, 470, 220, TouchAction::Press, "r_flg2"},
-    {390, 250, 470, 270, TouchAction::Press, "r_fbv2"},
-    {390, 300, 470, 320, TouchAction::Press, "r_stb2"},
-    {390, 350, 470, 370, TouchAction::Press, "r_nsc2"},
-    {390, 400, 470, 420, TouchAction::Press, "r_bur1"},
-    {560, 200, 640, 220, TouchAction::Press, "r_hbb1"},
-    {560, 250, 640, 270, TouchAction::Press, "r_dda1"},
-    {560, 300, 640, 320, TouchAction::Press, "r_asc1"},
-    {560, 350, 640, 370, TouchAction::Press, "r_slg1"},
-    {560, 400, 640, 420, TouchAction::Press, "r_bur2"},
-    {720, 200, 800, 220, TouchAction::Press, "r_hbb2"},
-    {720, 250, 800, 270, TouchAction::Press, "r_dda2"},
-    {720, 300, 800, 320, TouchAction::Press, "r_asc2"},
-    {720, 350, 800, 370, TouchAction::Press, "r_slg2"},
-    {720, 400, 800, 420, TouchAction::Press, "r_bur3"},
+    {436, 492, 557, 533, TouchAction::Click, "b_menudiag_ok"},
+    {216, 187, 322, 228, TouchAction::Press, "r_flg1"},
+    {216, 237, 322, 278, TouchAction::Press, "r_fbv1"},
+    {216, 287, 322, 328, TouchAction::Press, "r_stb1"},
+    {216, 337, 322, 378, TouchAction::Press, "r_nsc1"},
+    {216, 387, 322, 428, TouchAction::Press, "r_dia1"},
+    {216, 437, 322, 478, TouchAction::Press, "r_zbv1"},
+    {376, 187, 482, 228, TouchAction::Press, "r_flg2"},
+    {376, 237, 482, 278, TouchAction::Press, "r_fbv2"},
+    {376, 287, 482, 328, TouchAction::Press, "r_stb2"},
+    {376, 337, 482, 378, TouchAction::Press, "r_nsc2"},
+    {376, 387, 482, 428, TouchAction::Press, "r_bur1"},
+    {536, 187, 642, 228, TouchAction::Press, "r_hbb1"},
+    {536, 237, 642, 278, TouchAction::Press, "r_dda1"},
+    {536, 287, 642, 328, TouchAction::Press, "r_asc1"},
+    {536, 337, 642, 378, TouchAction::Press, "r_slg1"},
+    {536, 387, 642, 428, TouchAction::Press, "r_bur2"},
+    {696, 187, 802, 228, TouchAction::Press, "r_hbb2"},
+    {696, 237, 802, 278, TouchAction::Press, "r_dda2"},
+    {696, 287, 802, 328, TouchAction::Press, "r_asc2"},
+    {696, 337, 802, 378, TouchAction::Press, "r_slg2"},
+    {696, 387, 802, 428, TouchAction::Press, "r_bur3"},
 };
 const TouchRow kDiagnosisDetailRows[] = {
     {70, 290, 270, 350, TouchAction::Click, "diag_detailsymp"},
@@ -181,100 +189,101 @@ const TouchRow kDiagnosisListRows[] = {
     {20, 170, 900, 555, TouchAction::TableRow, "t_diagnosis", nullptr, true, 200},
 };
 const TouchRow kMessageBoxRows[] = {
-    {399, 439, 499, 489, TouchAction::Click, "ok", "no", true},
-    {519, 439, 619, 489, TouchAction::Click, "no"},
-    {459, 439, 559, 489, TouchAction::Click, "ok", "no", false},
+    {398, 438, 499, 489, TouchAction::Click, "ok", "no", true},
+    {518, 438, 619, 489, TouchAction::Click, "no"},
+    {458, 438, 559, 489, TouchAction::Click, "ok", "no", false},
 };
 const TouchRow kLanguageRows[] = {
-    {305, 223, 705, 323, TouchAction::Click, "eng_lang"},
-    {305, 353, 705, 453, TouchAction::Click, "hin_lang"},
+    {304, 222, 705, 323, TouchAction::Click, "eng_lang"},
+    {304, 352, 705, 453, TouchAction::Click, "hin_lang"},
 };
 const TouchRow kProcessInfoMenuRows[] = {
-    {795, 65, 1015, 118, TouchAction::Click, "node"},
-    {795, 123, 1015, 176, TouchAction::Click, "energy"},
-    {795, 181, 1015, 234, TouchAction::Click, "simulation"},
-    {795, 239, 1015, 292, TouchAction::Click, "motortemp"},
-    {795, 297, 1015, 350, TouchAction::Click, "software"},
-    {795, 355, 1015, 408, TouchAction::Click, "inching"},
-    {795, 413, 1015, 466, TouchAction::Click, "setdatetime"},
-    {795, 471, 1015, 524, TouchAction::Click, "motor_status"},
+    {799, 56, 1017, 110, TouchAction::Click, "node"},
+    {799, 114, 1017, 168, TouchAction::Click, "energy"},
+    {799, 172, 1017, 226, TouchAction::Click, "simulation"},
+    {799, 230, 1017, 284, TouchAction::Click, "motortemp"},
+    {799, 288, 1017, 342, TouchAction::Click, "software"},
+    {799, 346, 1017, 400, TouchAction::Click, "inching"},
+    {799, 404, 1017, 458, TouchAction::Click, "setdatetime"},
+    {799, 462, 1017, 516, TouchAction::Click, "motor_status"},
 };
 const TouchRow kInchingRows[] = {
     {410, 392, 470, 452, TouchAction::Click, "inching_down"},
     {580, 392, 640, 452, TouchAction::Click, "inching_up"},
 };
 const TouchRow kDatetimeRows[] = {
-    {655, 240, 720, 295, TouchAction::Click, "datetime_up"},
-    {590, 295, 655, 350, TouchAction::Click, "datetime_left"},
-    {720, 290, 785, 350, TouchAction::Click, "datetime_right"},
-    {655, 350, 720, 405, TouchAction::Click, "datetime_down"},
-    {107, 462, 267, 522, TouchAction::Click, "get_datetime"},
-    {307, 350, 462, 522, TouchAction::Click, "set_datetime"},
+    {656, 232, 722, 288, TouchAction::Click, "datetime_up"},
+    {591, 287, 657, 343, TouchAction::Click, "datetime_left"},
+    {721, 287, 787, 343, TouchAction::Click, "datetime_right"},
+    {656, 342, 722, 398, TouchAction::Click, "datetime_down"},
+    {106, 461, 267, 522, TouchAction::Click, "get_datetime"},
+    {305, 460, 468, 523, TouchAction::Click, "set_datetime"},
 };
 const TouchRow kEventListRows[] = {
-    {920, 122, 995, 192, TouchAction::Click, "b_ddsup_top"},
-    {920, 197, 995, 267, TouchAction::Click, "b_ddsup"},
-    {920, 410, 995, 480, TouchAction::Click, "b_ddsdown"},
-    {920, 485, 995, 550, TouchAction::Click, "b_ddsdown_btm"},
+    {921, 113, 997, 184, TouchAction::Click, "b_ddsup_top"},
+    {921, 188, 997, 259, TouchAction::Click, "b_ddsup"},
+    {921, 411, 997, 482, TouchAction::Click, "b_ddsdown"},
+    {921, 486, 997, 557, TouchAction::Click, "b_ddsdown_btm"},
 };
 const TouchRow kTelegramMonitorRows[] = {
-    {130, 110, 205, 180, TouchAction::Click, "bmvbtele_top"},
-    {130, 185, 205, 255, TouchAction::Click, "bmvbtele_up"},
-    {130, 517, 205, 587, TouchAction::Click, "bmvbtele_down"},
-    {130, 592, 205, 662, TouchAction::Click, "bmvbtele_bottm"},
-    {235, 195, 435, 270, TouchAction::Click, "bmvbtele_bin"},
-    {235, 280, 435, 355, TouchAction::Click, "bmvbtele_byte"},
-    {235, 365, 435, 440, TouchAction::Click, "bmvbtele_word"},
-    {10, 110, 130, 670, TouchAction::TableRow, "tmvbtelegram", nullptr, true, 152},
+    {136, 100, 207, 171, TouchAction::Click, "bmvbtele_top"},
+    {136, 175, 207, 246, TouchAction::Click, "bmvbtele_up"},
+    {136, 525, 207, 596, TouchAction::Click, "bmvbtele_down"},
+    {136, 600, 207, 671, TouchAction::Click, "bmvbtele_bottm"},
+    {236, 181, 337, 262, TouchAction::Click, "bmvbtele_bin"},
+    {236, 271, 337, 352, TouchAction::Click, "bmvbtele_byte"},
+    {236, 361, 337, 442, TouchAction::Click, "bmvbtele_word"},
+    {13, 156, 130, 669, TouchAction::TableRow, "tmvbtelegram", nullptr, true, 152},
     {0, 0, 0, 0, TouchAction::ScrollColumn, "tmvbtelegram", nullptr, true, 2},
 };
 const TouchRow kFreshnessMonitorRows[] = {
-    {676, 120, 760, 170, TouchAction::Click, "bmvbfreh_reset"},
-    {676, 175, 760, 235, TouchAction::Click, "bmvbfreh_top"},
-    {676, 240, 760, 300, TouchAction::Click, "bmvbfreh_up"},
-    {676, 532, 760, 592, TouchAction::Click, "bmvbfreh_down"},
-    {676, 597, 760, 657, TouchAction::Click, "bmvbfreh_bottom"},
-    {20, 108, 670, 561, TouchAction::TableRow, "tmvbfreshness", nullptr, true, 152},
+    {674, 100, 765, 151, TouchAction::Click, "bmvbfreh_reset"},
+    {674, 155, 765, 216, TouchAction::Click, "bmvbfreh_top"},
+    {674, 220, 765, 281, TouchAction::Click, "bmvbfreh_up"},
+    {674, 541, 765, 602, TouchAction::Click, "bmvbfreh_down"},
+    {674, 606, 765, 667, TouchAction::Click, "bmvbfreh_bottom"},
+    {33, 156, 668, 665, TouchAction::TableRow, "tmvbfreshness", nullptr, true, 152},
     {0, 0, 0, 0, TouchAction::ScrollColumn, "tmvbfreshness", nullptr, true, 1},
 };
 
 // Maintenance side menu, while the on-screen keyboard is hidden.
 const TouchRow kMaintenanceSideMenuRows[] = {
-    {795, 60, 1012, 113, TouchAction::Click, "ddulogging", "keypad_groupbox", false},
-    {795, 118, 1012, 171, TouchAction::Click, "ddudisplay", "keypad_groupbox", false},
-    {795, 175, 1012, 229, TouchAction::Click, "mvbtelegram", "keypad_groupbox", false},
-    {795, 233, 1012, 286, TouchAction::Click, "mvbfreshness", "keypad_groupbox", false},
-    {795, 291, 1012, 344, TouchAction::Click, "mvbvariables", "keypad_groupbox", false},
-    {795, 568, 1012, 621, TouchAction::Click, "system", "keypad_groupbox", false},
-    {795, 625, 1012, 678, TouchAction::Click, "loco", "keypad_groupbox", false},
+    {799, 56, 1017, 110, TouchAction::Click, "ddulogging", "keypad_groupbox", false},
+    {799, 114, 1017, 168, TouchAction::Click, "ddudisplay", "keypad_groupbox", false},
+    {799, 172, 1017, 226, TouchAction::Click, "mvbtelegram", "keypad_groupbox", false},
+    {799, 230, 1017, 284, TouchAction::Click, "mvbfreshness", "keypad_groupbox", false},
+    {799, 288, 1017, 342, TouchAction::Click, "mvbvariables", "keypad_groupbox", false},
+    {799, 565, 1017, 622, TouchAction::Click, "system", "keypad_groupbox", false},
+    {799, 623, 1017, 677, TouchAction::Click, "loco", "keypad_groupbox", false},
 };
 // Security-code pad, row by row, then its close key; the close key's slot puts the
-// screen number back to the screen under the pad.
+// screen number back to the screen under the pad. The keys, 112 x 87 on a pitch of
+// 115 x 90 from (342, 265), share the 3 px gaps between them.
 const TouchRow kPasswordPadRows[] = {
-    {342, 272, 454, 359, TouchAction::Click, "b_key1"},
-    {459, 272, 571, 359, TouchAction::Click, "b_key2"},
-    {576, 272, 688, 359, TouchAction::Click, "b_key3"},
-    {342, 360, 454, 445, TouchAction::Click, "b_key4"},
-    {459, 360, 571, 445, TouchAction::Click, "b_key5"},
-    {576, 360, 688, 445, TouchAction::Click, "b_key6"},
-    {342, 445, 454, 530, TouchAction::Click, "b_key7"},
-    {459, 445, 571, 530, TouchAction::Click, "b_key8"},
-    {576, 445, 688, 530, TouchAction::Click, "b_key9"},
-    {342, 530, 454, 617, TouchAction::Click, "b_keyC"},
-    {459, 530, 571, 617, TouchAction::Click, "b_key0"},
-    {576, 530, 688, 617, TouchAction::Click, "b_keyOK"},
-    {670, 110, 705, 145, TouchAction::Click, "pwd_close_button"},
+    {340, 263, 455, 353, TouchAction::Click, "b_key1"},
+    {455, 263, 570, 353, TouchAction::Click, "b_key2"},
+    {570, 263, 685, 353, TouchAction::Click, "b_key3"},
+    {340, 353, 455, 443, TouchAction::Click, "b_key4"},
+    {455, 353, 570, 443, TouchAction::Click, "b_key5"},
+    {570, 353, 685, 443, TouchAction::Click, "b_key6"},
+    {340, 443, 455, 533, TouchAction::Click, "b_key7"},
+    {455, 443, 570, 533, TouchAction::Click, "b_key8"},
+    {570, 443, 685, 533, TouchAction::Click, "b_key9"},
+    {340, 533, 455, 623, TouchAction::Click, "b_keyC"},
+    {455, 533, 570, 623, TouchAction::Click, "b_key0"},
+    {570, 533, 685, 623, TouchAction::Click, "b_keyOK"},
+    {672, 100, 710, 138, TouchAction::Click, "pwd_close_button"},
 };
 const TouchRow kDduConfigureRows[] = {
-    {180, 162, 370, 246, TouchAction::Click, "cab_button"},
-    {560, 160, 750, 244, TouchAction::Click, "software_updateBtn"},
+    {181, 151, 372, 236, TouchAction::Click, "cab_button"},
+    {553, 151, 744, 236, TouchAction::Click, "software_updateBtn"},
     {560, 290, 750, 354, TouchAction::Click, "calibrate_button"},
 };
 const TouchRow kDduDisplayRows[] = {
-    {130, 132, 330, 216, TouchAction::Click, "restart_button"},
-    {430, 132, 630, 216, TouchAction::Click, "exit_app"},
-    {310, 290, 470, 374, TouchAction::Click, "on_button"},
-    {495, 290, 655, 374, TouchAction::Click, "off_button"},
+    {131, 121, 332, 206, TouchAction::Click, "restart_button"},
+    {431, 121, 632, 206, TouchAction::Click, "exit_app"},
+    {311, 281, 472, 366, TouchAction::Click, "on_button"},
+    {496, 281, 657, 366, TouchAction::Click, "off_button"},
 };
 
 const char *const kMaintenanceSideMenu[] = {"ddulogging", "ddudisplay", "mvbtelegram",
@@ -295,33 +304,33 @@ const RingButton kDduConfigureRing[] = {
 // keyboard is hidden. A touch on the tick column flips the row's box, elsewhere on the
 // table it makes the row current.
 const TouchRow kVariableBrowserRows[] = {
-    {10, 615, 148, 665, TouchAction::Click, "mvbvar_clearsel", "keypad_groupbox", false},
-    {168, 615, 306, 665, TouchAction::Click, "mvbvar_filter", "keypad_groupbox", false},
-    {326, 615, 464, 665, TouchAction::Click, "mvbvar_loadfile", "keypad_groupbox", false},
-    {484, 615, 622, 665, TouchAction::Click, "mvbvar_savefile", "keypad_groupbox", false},
-    {642, 615, 780, 665, TouchAction::Click, "mvbvar_display", "keypad_groupbox", false},
-    {695, 112, 780, 182, TouchAction::Click, "mvbvar_top", "keypad_groupbox", false},
-    {695, 187, 780, 257, TouchAction::Click, "mvbvar_up", "keypad_groupbox", false},
-    {695, 460, 780, 530, TouchAction::Click, "mvbvar_down", "keypad_groupbox", false},
-    {695, 535, 780, 605, TouchAction::Click, "mvbvar_bottom", "keypad_groupbox", false},
+    {11, 620, 150, 671, TouchAction::Click, "mvbvar_clearsel", "keypad_groupbox", false},
+    {169, 620, 308, 671, TouchAction::Click, "mvbvar_filter", "keypad_groupbox", false},
+    {327, 620, 466, 671, TouchAction::Click, "mvbvar_loadfile", "keypad_groupbox", false},
+    {485, 620, 624, 671, TouchAction::Click, "mvbvar_savefile", "keypad_groupbox", false},
+    {643, 620, 782, 671, TouchAction::Click, "mvbvar_display", "keypad_groupbox", false},
+    {696, 101, 782, 172, TouchAction::Click, "mvbvar_top", "keypad_groupbox", false},
+    {696, 176, 782, 247, TouchAction::Click, "mvbvar_up", "keypad_groupbox", false},
+    {696, 466, 782, 537, TouchAction::Click, "mvbvar_down", "keypad_groupbox", false},
+    {696, 541, 782, 612, TouchAction::Click, "mvbvar_bottom", "keypad_groupbox", false},
     {10, 160, 69, 605, TouchAction::TableRow, "t_mvbvar", nullptr, true, 150},
-    {10, 108, 695, 605, TouchAction::SelectRow, "t_mvbvar", nullptr, true, 150},
+    {13, 152, 690, 610, TouchAction::SelectRow, "t_mvbvar", nullptr, true, 150},
     {0, 0, 0, 0, TouchAction::ScrollColumn, "t_mvbvar", nullptr, true, 3},
 };
 const TouchRow kFilterChoiceRows[] = {
-    {610, 252, 660, 292, TouchAction::Click, "filterclose_button", "keypad_groupbox", false},
-    {115, 362, 280, 422, TouchAction::Click, "proc_filter", "keypad_groupbox", false},
-    {300, 362, 465, 422, TouchAction::Click, "tele_filter", "keypad_groupbox", false},
-    {485, 362, 650, 422, TouchAction::Click, "signalname_filter", "keypad_groupbox", false},
+    {611, 251, 662, 292, TouchAction::Click, "filterclose_button", "keypad_groupbox", false},
+    {116, 361, 282, 422, TouchAction::Click, "proc_filter", "keypad_groupbox", false},
+    {300, 361, 466, 422, TouchAction::Click, "tele_filter", "keypad_groupbox", false},
+    {481, 361, 647, 422, TouchAction::Click, "signalname_filter", "keypad_groupbox", false},
 };
 const TouchRow kLoadSaveRows[] = {
-    {60, 351, 140, 422, TouchAction::Click, "mvbvar_loadsave1", "keypad_groupbox", false},
-    {150, 351, 230, 422, TouchAction::Click, "mvbvar_loadsave2", "keypad_groupbox", false},
-    {240, 351, 320, 422, TouchAction::Click, "mvbvar_loadsave3", "keypad_groupbox", false},
-    {330, 351, 410, 422, TouchAction::Click, "mvbvar_loadsave4", "keypad_groupbox", false},
-    {420, 351, 500, 422, TouchAction::Click, "mvbvar_loadsave5", "keypad_groupbox", false},
-    {510, 351, 590, 422, TouchAction::Click, "mvbvar_loadsave6", "keypad_groupbox", false},
-    {600, 351, 730, 422, TouchAction::Click, "mvbvar_cancel", "keypad_groupbox", false},
+    {61, 350, 142, 421, TouchAction::Click, "mvbvar_loadsave1", "keypad_groupbox", false},
+    {151, 350, 232, 421, TouchAction::Click, "mvbvar_loadsave2", "keypad_groupbox", false},
+    {241, 350, 322, 421, TouchAction::Click, "mvbvar_loadsave3", "keypad_groupbox", false},
+    {331, 350, 412, 421, TouchAction::Click, "mvbvar_loadsave4", "keypad_groupbox", false},
+    {421, 350, 502, 421, TouchAction::Click, "mvbvar_loadsave5", "keypad_groupbox", false},
+    {511, 350, 592, 421, TouchAction::Click, "mvbvar_loadsave6", "keypad_groupbox", false},
+    {601, 350, 732, 421, TouchAction::Click, "mvbvar_cancel", "keypad_groupbox", false},
 };
 const TouchRow kSignalSetDisplayRows[] = {
     {706, 74, 786, 110, TouchAction::Click, "back", "keypad_groupbox", false},
@@ -334,18 +343,18 @@ const char *const kProcessorBoxes[] = {"fcheck1",  "fcheck2",  "fcheck3",  "fche
                                        "fcheck16", "fcheck17", "fcheck18", "fcheck19"};
 std::array<TouchRow, 2 + std::size(kProcessorBoxes)> processorFilterRows()
 {
-    constexpr int columnEdges[][2] = {{60, 190}, {198, 328}, {336, 466}, {474, 604}, {612, 730}};
-    constexpr int rowEdges[] = {253, 309, 365, 421, 477};
+    constexpr int columnEdges[][2] = {{61, 200}, {199, 338}, {337, 476}, {475, 614}, {613, 742}};
+    constexpr int rowEdges[][2] = {{252, 296}, {308, 352}, {364, 408}, {420, 464}};
     std::array<TouchRow, 2 + std::size(kProcessorBoxes)> out{{
-        {235, 491, 365, 531, TouchAction::Click, "filter_ok", "keypad_groupbox", false},
-        {425, 491, 555, 531, TouchAction::Click, "filter_cancel", "keypad_groupbox", false},
+        {236, 490, 367, 531, TouchAction::Click, "filter_ok", "keypad_groupbox", false},
+        {426, 490, 557, 531, TouchAction::Click, "filter_cancel", "keypad_groupbox", false},
     }};
     size_t i = 2;
     for (int c = 0; c < 5; ++c) {
         for (int r = 0; r < 4; ++r) {
             const size_t box = size_t(5 * r + c);
             if (box < std::size(kProcessorBoxes))
-                out[i++] = {columnEdges[c][0], rowEdges[r], columnEdges[c][1], rowEdges[r + 1],
+                out[i++] = {columnEdges[c][0], rowEdges[r][0], columnEdges[c][1], rowEdges[r][1],
                             TouchAction::Click, kProcessorBoxes[box], "keypad_groupbox", false};
         }
     }
@@ -353,23 +362,23 @@ std::array<TouchRow, 2 + std::size(kProcessorBoxes)> processorFilterRows()
 }
 const auto kProcessorFilterRows = processorFilterRows();
 const TouchRow kTelegramFilterRows[] = {
-    {70, 553, 208, 603, TouchAction::Click, "clearselec", "keypad_groupbox", false},
-    {280, 553, 418, 603, TouchAction::Click, "ok_btn", "keypad_groupbox", false},
-    {490, 553, 628, 603, TouchAction::Click, "cancel_btn", "keypad_groupbox", false},
-    {510, 154, 595, 204, TouchAction::Click, "tele_top", "keypad_groupbox", false},
-    {510, 208, 595, 258, TouchAction::Click, "tele_up", "keypad_groupbox", false},
-    {510, 430, 595, 480, TouchAction::Click, "tele_down", "keypad_groupbox", false},
-    {510, 484, 595, 534, TouchAction::Click, "tele_bottom", "keypad_groupbox", false},
-    {120, 115, 210, 148, TouchAction::Click, "filtertelegram_all", "keypad_groupbox", false},
+    {69, 552, 208, 603, TouchAction::Click, "clearselec", "keypad_groupbox", false},
+    {279, 552, 418, 603, TouchAction::Click, "ok_btn", "keypad_groupbox", false},
+    {489, 552, 628, 603, TouchAction::Click, "cancel_btn", "keypad_groupbox", false},
+    {509, 143, 595, 194, TouchAction::Click, "tele_top", "keypad_groupbox", false},
+    {509, 197, 595, 248, TouchAction::Click, "tele_up", "keypad_groupbox", false},
+    {509, 429, 595, 480, TouchAction::Click, "tele_down", "keypad_groupbox", false},
+    {509, 483, 595, 534, TouchAction::Click, "tele_bottom", "keypad_groupbox", false},
+    {119, 107, 210, 141, TouchAction::Click, "filtertelegram_all", "keypad_groupbox", false},
     {0, 0, 0, 0, TouchAction::ScrollColumn, "t_MVBfiltertelegram", nullptr, true, 4},
     {108, 200, 160, 530, TouchAction::TableRow, "t_MVBfiltertelegram", nullptr, true, 200},
-    {108, 200, 500, 530, TouchAction::SelectRow, "t_MVBfiltertelegram", nullptr, true, 200},
+    {111, 194, 502, 532, TouchAction::SelectRow, "t_MVBfiltertelegram", nullptr, true, 200},
 };
 // The search pop-up's buttons; elsewhere, the keys of the keyboard while it is open.
 const TouchRow kSignalSearchRows[] = {
-    {135, 300, 245, 350, TouchAction::Click, "rewrite_button"},
-    {315, 300, 425, 350, TouchAction::Click, "Search_button"},
-    {495, 300, 605, 350, TouchAction::Click, "Cancel_button"},
+    {134, 299, 245, 350, TouchAction::Click, "rewrite_button"},
+    {314, 299, 425, 350, TouchAction::Click, "Search_button"},
+    {499, 299, 610, 350, TouchAction::Click, "Cancel_button"},
     {0, 0, 0, 0, TouchAction::Keyboard, "keypad_groupbox"},
 };
 
@@ -395,13 +404,13 @@ const RingButton kVariableBrowserRing[] = {
 
 // The loco I/O view: its unit buttons, System and the page arrows.
 const TouchRow kLocoIoRows[] = {
-    {797, 57, 1014, 107, TouchAction::Click, "ddu_flg1"},
-    {797, 112, 1014, 162, TouchAction::Click, "ddu_hbb1"},
-    {797, 167, 1014, 217, TouchAction::Click, "ddu_stb1"},
-    {797, 222, 1014, 272, TouchAction::Click, "ddu_slg1"},
-    {795, 568, 1012, 621, TouchAction::Click, "system"},
-    {570, 610, 635, 665, TouchAction::Click, "ddu_proc_prev_slot"},
-    {715, 610, 780, 665, TouchAction::Click, "ddu_proc_next_slot"},
+    {799, 56, 1017, 107, TouchAction::Click, "ddu_flg1"},
+    {799, 111, 1017, 162, TouchAction::Click, "ddu_hbb1"},
+    {799, 166, 1017, 217, TouchAction::Click, "ddu_stb1"},
+    {799, 221, 1017, 272, TouchAction::Click, "ddu_slg1"},
+    {799, 565, 1017, 622, TouchAction::Click, "system"},
+    {571, 616, 637, 672, TouchAction::Click, "ddu_proc_prev_slot"},
+    {716, 616, 782, 672, TouchAction::Click, "ddu_proc_next_slot"},
 };
 
 // Cab selection (screen 27): the boxes flip at once, the buttons are pressed.
@@ -502,7 +511,8 @@ const NameSpan messageYesNoRing = nameSpan(kMessageButtons);
 const NameSpan softwareUpdateRing = nameSpan(kSoftwareUpdateButtons);
 
 const TouchRows headerTouchRows = rows(kHeaderRows);
-const TouchRows faultPopupTouchRows = rows(kFaultPopupRows);
+const TouchRows faultPopupTouchRows[2] = {rows(kFaultPopupRowsClassic),
+                                           rows(kFaultPopupRowsFullScreen)};
 const TouchRows driverAdviceTouchRows = rows(kDriverAdviceRows);
 const TouchRows locoPictureTouchRows = rows(kLocoPictureRows);
 const TouchRows homeTouchRows = rows(kHomeRows);
@@ -538,8 +548,8 @@ const NameSpan maintenanceHeaderRing = nameSpan(kMaintenanceHeaderRing);
 const TouchRows locoIoTouchRows = rows(kLocoIoRows);
 
 const TouchGrid touchGrids[2] = {
-    {{125, 231, 337, 443, 550}, {92, 255, 421, 587, 733, 919}},
-    {{133, 233, 333, 433, 533}, {200, 324, 448, 572, 696, 820}},
+    {{113, 225, 337, 449, 557}, {93, 259, 425, 591, 757, 919}},
+    {{123, 228, 333, 438, 543}, {205, 329, 453, 577, 701, 823}},
 };
 
 const ScrollList scrollLists[5] = {
@@ -596,7 +606,8 @@ QStringList inputWidgetNames()
     addNames(names, passwordPadRing);
     addNames(names, messageYesNoRing);
     addNames(names, softwareUpdateRing);
-    for (TouchRows table : {headerTouchRows, faultPopupTouchRows, driverAdviceTouchRows,
+    for (TouchRows table : {headerTouchRows, faultPopupTouchRows[0], faultPopupTouchRows[1],
+                            driverAdviceTouchRows,
                             locoPictureTouchRows, homeTouchRows, messageBoxTouchRows, menuPageHeaderTouchRows,
                             menuEntryTouchRows, processInfoMenuTouchRows, eventListTouchRows,
                             maintenanceSideMenuTouchRows,

@@ -104,7 +104,7 @@ struct ScreenTouchTable {
 
 extern const TouchRows messageBoxTouchRows;
 extern const TouchRows headerTouchRows;
-extern const TouchRows faultPopupTouchRows;
+extern const TouchRows faultPopupTouchRows[2]; // by home layout
 extern const TouchRows driverAdviceTouchRows;
 extern const TouchRows locoPictureTouchRows;
 extern const TouchRows homeTouchRows;

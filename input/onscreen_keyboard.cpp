@@ -61,26 +61,6 @@ const QRect kCloseKey(960, 2, 50, 50);
 const QRect kPositionKey(2, 2, 50, 50);
 const QSize kPositionIcon(50, 50);
 
-// The touch panel's rectangles are those of the keys at the bottom placement, laid 2 px
-// to the left and 5 px up of where the keys are drawn; the close key has its own.
-const QPoint kTouchOffset(0, 440);
-const TouchRow kCloseTouch{980, 450, 1000, 470, TouchAction::Click, "keybutton_close"};
-
-const TouchRows &keypadTouchRows()
-{
-    static const std::vector<TouchRow> rows = [] {
-        std::vector<TouchRow> out{kCloseTouch};
-        for (const KeypadKey &key : keypadKeys()) {
-            const QRect r = key.rect.translated(kTouchOffset);
-            out.push_back({r.left(), r.top(), r.left() + r.width(), r.top() + r.height(),
-                           TouchAction::Click, key.name});
-        }
-        return out;
-    }();
-    static const TouchRows table{rows.data(), int(rows.size())};
-    return table;
-}
-
 } // namespace
 
 const std::vector<KeypadKey> &keypadKeys()
@@ -240,9 +220,26 @@ void MainWindow::on_keybutton_close_clicked()
     m_keypadDelivery = nullptr;
 }
 
-// GUI thread: a touch on the panel, tested against the keys of its bottom placement.
+// Each key answers on its own drawn rectangle and 2 px of the 5 px gaps around it,
+// wherever the panel is placed; the close key answers on its own rectangle.
+std::vector<TouchRow> keypadTouchRows(QPoint panel)
+{
+    const auto row = [panel](const QRect &key, int margin, const char *name) {
+        const QRect r = key.translated(panel);
+        return TouchRow{r.left() - 1 - margin, r.top() - 1 - margin, r.right() + 1 + margin,
+                        r.bottom() + 1 + margin, TouchAction::Click, name};
+    };
+    std::vector<TouchRow> out{row(kCloseKey, 0, "keybutton_close")};
+    for (const KeypadKey &key : keypadKeys())
+        out.push_back(row(key.rect, 2, key.name));
+    return out;
+}
+
+// GUI thread: a touch on the panel, tested against its keys where they are drawn.
 void MainWindow::signal_kblayout(int Curr_X, int Curr_Y)
 {
-    if (ui->keypad_groupbox->isVisible())
-        touchRows(keypadTouchRows(), Curr_X, Curr_Y);
+    if (!ui->keypad_groupbox->isVisible())
+        return;
+    const std::vector<TouchRow> rows = keypadTouchRows(ui->keypad_groupbox->pos());
+    touchRows({rows.data(), int(rows.size())}, Curr_X, Curr_Y);
 }

@@ -25,6 +25,10 @@ struct KeypadKey {
 // row by row, 0, Submit, then the two symbol columns top to bottom.
 const std::vector<KeypadKey> &keypadKeys();
 
+struct TouchRow;
+// The touch rows of the close key and the keys of the panel placed at `panel`.
+std::vector<TouchRow> keypadTouchRows(QPoint panel);
+
 // Which field the typed text is for; the screen that opens the panel sets it.
 extern int Keypad_Stage;
 // Placement of the panel: false at the bottom of the screen, true at the top.

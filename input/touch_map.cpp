@@ -61,53 +61,58 @@ void setListCurrentRow(int id, int row)
 // of the screen that is open; at most one widget acts.
 void MainWindow::Touch_Screen_Connect(int Curr_X, int Curr_Y)
 {
-    // The message box covers the whole screen: only its buttons answer, and its own
-    // slots hand back to the screen under it.
-    if (screen_id == error_diagmessage_enum && ui->Gmessage->isVisible()) {
-        touchRows(messageBoxTouchRows, Curr_X, Curr_Y);
-        return;
-    }
-    if (touchRows(headerTouchRows, Curr_X, Curr_Y))
-        return;
-    if (screen_id == gfault_enum && ui->Gfault->isVisible()) {
-        touchRows(faultPopupTouchRows, Curr_X, Curr_Y);
-        return;
-    }
-    if (screen_id == driverAdvice_enum && ui->Gdriveradv_right->isVisible()) {
-        touchRows(driverAdviceTouchRows, Curr_X, Curr_Y);
-        return;
-    }
-    // The maintenance pages lay their own buttons over the locomotive pictures.
-    const bool maintenancePage = inRange(screen_id, maint_enum, RIOM2_enum2);
-    if (!maintenancePage && touchRows(locoPictureTouchRows, Curr_X, Curr_Y))
-        return;
-    if (inRange(screen_id, home_enum, home_subtable_enum)) {
-        touchRows(homeTouchRows, Curr_X, Curr_Y);
-    } else if (inRange(screen_id, menu_enum, lang_enum)) {
-        if (touchRows(menuPageHeaderTouchRows, Curr_X, Curr_Y))
+    // The box's Cancel and the message box return to the DDU configure page.
+    if (screen_id == softupdate_enum2)
+        screen_id_old = dduconfigure_enum;
+    for (const TouchRows &table : touchTablesInForce()) {
+        if (touchRows(table, Curr_X, Curr_Y))
             return;
-        if (ui->menu_screen->isVisible())
-            touchRows(menuEntryTouchRows, Curr_X, Curr_Y);
-        else
-            touchScreenRows(menuFamilyTouchTable, Curr_X, Curr_Y);
-    } else if (inRange(screen_id, processinfo_enum, datetime_sett_enum)) {
-        if (!touchRows(processInfoMenuTouchRows, Curr_X, Curr_Y))
-            touchScreenRows(processInfoTouchTable, Curr_X, Curr_Y);
-    } else if (screen_id == diagnostic_process_enum) {
-        touchRows(eventListTouchRows, Curr_X, Curr_Y);
-    } else if (inRange(screen_id, maint_enum, signalsearch_enum)) {
-        if (touchRows(maintenanceSideMenuTouchRows, Curr_X, Curr_Y))
-            return;
-        // The box's Cancel and the message box return to the DDU configure page.
-        if (screen_id == softupdate_enum2)
-            screen_id_old = dduconfigure_enum;
-        touchScreenRows(maintenanceTouchTable, Curr_X, Curr_Y);
-    } else if (inRange(screen_id, loco_maint_enum, RIOM1_enum1) && ui->Gmaint_riom_info->isVisible()) {
-        touchRows(locoIoTouchRows, Curr_X, Curr_Y);
     }
 }
 
-void MainWindow::touchScreenRows(const ScreenTouchTable &table, int x, int y)
+// The tables a touch is searched in, in order; the first one with a hit ends the search.
+std::vector<TouchRows> MainWindow::touchTablesInForce() const
+{
+    // The message box covers the whole screen: only its buttons answer, and its own
+    // slots hand back to the screen under it.
+    if (screen_id == error_diagmessage_enum && ui->Gmessage->isVisible())
+        return {messageBoxTouchRows};
+    std::vector<TouchRows> tables{headerTouchRows};
+    if (screen_id == gfault_enum && ui->Gfault->isVisible()) {
+        tables.push_back(faultPopupTouchRows[screen_toggle == 1 ? 1 : 0]);
+        return tables;
+    }
+    if (screen_id == driverAdvice_enum && ui->Gdriveradv_right->isVisible()) {
+        tables.push_back(driverAdviceTouchRows);
+        return tables;
+    }
+    // The maintenance pages lay their own buttons over the locomotive pictures.
+    if (!inRange(screen_id, maint_enum, RIOM2_enum2))
+        tables.push_back(locoPictureTouchRows);
+    if (inRange(screen_id, home_enum, home_subtable_enum)) {
+        tables.push_back(homeTouchRows);
+    } else if (inRange(screen_id, menu_enum, lang_enum)) {
+        tables.push_back(menuPageHeaderTouchRows);
+        if (ui->menu_screen->isVisible())
+            tables.push_back(menuEntryTouchRows);
+        else
+            addScreenRows(tables, menuFamilyTouchTable);
+    } else if (inRange(screen_id, processinfo_enum, datetime_sett_enum)) {
+        tables.push_back(processInfoMenuTouchRows);
+        addScreenRows(tables, processInfoTouchTable);
+    } else if (screen_id == diagnostic_process_enum) {
+        tables.push_back(eventListTouchRows);
+    } else if (inRange(screen_id, maint_enum, signalsearch_enum)) {
+        tables.push_back(maintenanceSideMenuTouchRows);
+        addScreenRows(tables, maintenanceTouchTable);
+    } else if (inRange(screen_id, loco_maint_enum, RIOM1_enum1) && ui->Gmaint_riom_info->isVisible()) {
+        tables.push_back(locoIoTouchRows);
+    }
+    return tables;
+}
+
+// The rows of the first screen of `table` whose number matches and whose box is shown.
+void MainWindow::addScreenRows(std::vector<TouchRows> &tables, const ScreenTouchTable &table) const
 {
     for (int i = 0; i < table.count; ++i) {
         const ScreenTouchRows &screen = table.screens[i];
@@ -115,7 +120,7 @@ void MainWindow::touchScreenRows(const ScreenTouchTable &table, int x, int y)
             continue;
         if (screen.visibleBox && !formWidget(screen.visibleBox)->isVisible())
             continue;
-        touchRows(screen.rows, x, y);
+        tables.push_back(screen.rows);
         return;
     }
 }

@@ -118,6 +118,7 @@ void MainWindow::on_on_button_clicked()
     showDemonstrationLed();
     screen_id = home_enum;
     on_home_clicked();
+    showDemoMark();
 }
 
 void MainWindow::on_off_button_clicked()
@@ -126,6 +127,7 @@ void MainWindow::on_off_button_clicked()
         return;
     MVB_DDU_Internal_Simulation = false;
     showDemonstrationLed();
+    showDemoMark();
 }
 
 // The board restarts through its own program; a refusal is shown, not passed over.

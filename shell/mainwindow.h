@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <vector>
 
 class Mvb_Thread;
 class Pixy_Thread;
@@ -89,10 +90,13 @@ private:
     void updateClocks();
     void lockMaintenanceWhenIdle();
     void updateMaintenancePage();
+    void showDemoMark();
 
     Ui_MainWindow *ui;
     QTranslator *translator = nullptr;
     QLabel *statusLabel = nullptr;
+    // "DEMO" while the demonstration data sets stand in for the bus (tick.cpp).
+    QLabel *demoMark = nullptr;
     // Kept so that the window stops the bus thread before its widgets go.
     Mvb_Thread *mvbThread = nullptr;
     std::function<QDateTime()> wallClock = &QDateTime::currentDateTime;
@@ -407,6 +411,9 @@ public:
     int Check_Click_Pixel(int x1, int y1, int x2, int y2, int Curr_X, int Curr_Y);
     // Touch hit map and list paging (touch_map.cpp).
     void Touch_Screen_Connect(int Curr_X, int Curr_Y);
+    // The tables a touch is searched in now, in order, and whether a row of them counts.
+    std::vector<TouchRows> touchTablesInForce() const;
+    bool touchRowApplies(const TouchRow &row) const;
     void scroll_Table_logic(int table_id_temp, int movecol_temp);
     // Brightness pop-up and the tick's key dispatch (brightness.cpp).
     void Brightness_Check(int br_level);
@@ -466,8 +473,7 @@ private:
     const PopupRing *shownBrowserPopup() const;
     void navigateBrowserPopup();
     void navigateSignalSetDisplay();
-    void touchScreenRows(const ScreenTouchTable &table, int x, int y);
-    bool touchRowApplies(const TouchRow &row) const;
+    void addScreenRows(std::vector<TouchRows> &tables, const ScreenTouchTable &table) const;
     bool touchRows(const TouchRows &table, int x, int y);
     bool touchRow(const TouchRow &row, int x, int y);
     bool touchGrid(const TouchGrid &grid, int x, int y);

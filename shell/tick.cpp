@@ -4,6 +4,7 @@
 #include "ddu_raw_data.h"
 #include "default_var.h"
 #include "mainwindow_globals.h"
+#include "mvbvar_ext.h"
 #include "picture.h"
 #include "shell_globals.h"
 #include "store_lock.h"
@@ -28,6 +29,56 @@ void MainWindow::guiupdate_fun()
     updateProcessInfoPages();
     updateMenuPages();
     updateMaintenancePage();
+    showDemoMark();
+}
+
+namespace {
+
+// Empty places for the demonstration mark, by what the screen shows: the gap between
+// the keyboard's text line and its close key, the gap in the maintenance side menu, the
+// empty right edge of the full-screen speedometer box, the band above the clock in the classic strip's clock box.
+struct DemoMarkPlace {
+    const char *shownBox; // nullptr: any other screen
+    QRect rect;           // in the window
+    bool inBox;           // in the box instead: the keyboard sits at the top or the bottom
+    int points;           // size of the text
+};
+const DemoMarkPlace kDemoMarkPlaces[] = {
+    {"keypad_groupbox", QRect(878, 14, 80, 34), true, 20},
+    {"Gmaint_menu", QRect(818, 434, 180, 40), false, 20},
+    {"Gmainwindow_ddu", QRect(964, 238, 56, 26), false, 14},
+    {nullptr, QRect(178, 673, 150, 17), false, 12},
+};
+const QString kDemoMarkStyle = QStringLiteral(
+    "color: rgb(230, 172, 0);background-color: rgb(0, 0, 0);border: 1px solid rgb(230, 172, 0);"
+    "font: 75 %1pt DejaVu Sans;");
+
+} // namespace
+
+// GUI thread, every tick: while the bus thread writes its demonstration data sets in
+// place of the bus's values, every screen says so.
+void MainWindow::showDemoMark()
+{
+    if (!demoMark) {
+        demoMark = new QLabel(ui->centralWidget);
+        demoMark->setObjectName(QStringLiteral("demo_mark"));
+        demoMark->setAlignment(Qt::AlignCenter);
+    }
+    if (!MVB_DDU_Internal_Simulation) {
+        demoMark->hide();
+        return;
+    }
+    for (const DemoMarkPlace &place : kDemoMarkPlaces) {
+        const QWidget *box = place.shownBox ? formWidget(place.shownBox) : nullptr;
+        if (place.shownBox && !box->isVisible())
+            continue;
+        demoMark->setGeometry(place.inBox ? place.rect.translated(box->pos()) : place.rect);
+        demoMark->setStyleSheet(kDemoMarkStyle.arg(place.points));
+        break;
+    }
+    demoMark->setText(tr("DEMO"));
+    demoMark->show();
+    demoMark->raise();
 }
 
 // Rows of the diagnostic event list whose event changed; a change while the list is

@@ -2294,6 +2294,11 @@ Please verify</translation>
         <source>Software Versions</source>
         <translation>Software Versions</translation>
     </message>
+    <message>
+        <location filename="../shell/tick.cpp" line="79"/>
+        <source>DEMO</source>
+        <translation>DEMO</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>

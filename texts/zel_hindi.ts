@@ -2293,6 +2293,11 @@ Please verify</source>
         <source>VACT</source>
         <translation>VACT</translation>
     </message>
+    <message>
+        <location filename="../shell/tick.cpp" line="79"/>
+        <source>DEMO</source>
+        <translation>डेमो</translation>
+    </message>
 </context>
 <context>
     <name>QGauge</name>

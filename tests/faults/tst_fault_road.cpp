@@ -202,12 +202,10 @@ void FaultRoadTest::buttonsUnderTheirTouch_data()
     QTest::addColumn<int>("layout");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QRect>("touch");
-    const QRect enter(QPoint(840, 450), QPoint(1000, 570));
-    const QRect advice(QPoint(670, 450), QPoint(820, 570));
-    QTest::newRow("classic enter") << 0 << "enterfault_btn" << enter;
-    QTest::newRow("classic advice") << 0 << "driveradvice" << advice;
-    QTest::newRow("full-screen enter") << 1 << "enterfault_btn" << enter;
-    QTest::newRow("full-screen advice") << 1 << "driveradvice" << advice;
+    QTest::newRow("classic enter") << 0 << "enterfault_btn" << QRect(QPoint(837, 495), QPoint(1000, 569));
+    QTest::newRow("classic advice") << 0 << "driveradvice" << QRect(QPoint(650, 495), QPoint(813, 569));
+    QTest::newRow("full-screen enter") << 1 << "enterfault_btn" << QRect(QPoint(837, 530), QPoint(1000, 604));
+    QTest::newRow("full-screen advice") << 1 << "driveradvice" << QRect(QPoint(650, 530), QPoint(813, 604));
 }
 
 void FaultRoadTest::buttonsUnderTheirTouch()
@@ -342,9 +340,9 @@ void FaultRoadTest::adviceStepping()
     widget<QPushButton>("driveradvice")->click();
     QCOMPARE(shownPage(), 1);
 
-    // The number going back to 0 closes the pop-up beneath, not the page being read.
+    // The number going back to 0 closes the advice page with the pop-up beneath it.
     raiseOwn(0);
-    QVERIFY(widget("Gfaultdriveradvice")->isVisible());
+    QVERIFY(!widget("Gfaultdriveradvice")->isVisible());
     QVERIFY(!widget("Gfault")->isVisible());
 }
 

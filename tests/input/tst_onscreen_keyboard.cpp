@@ -231,7 +231,7 @@ void OnscreenKeyboardTest::touch_data()
     QTest::newRow("exclamation mark") << QPoint(900, 720) << "keybutton_exclamatory";
     QTest::newRow("close") << QPoint(990, 460) << "keybutton_close";
     QTest::newRow("position key has no rectangle") << QPoint(30, 470) << "";
-    QTest::newRow("between two keys") << QPoint(132, 530) << "";
+    QTest::newRow("between two keys") << QPoint(134, 530) << "";
 }
 
 void OnscreenKeyboardTest::touch()
@@ -245,12 +245,15 @@ void OnscreenKeyboardTest::touch()
     QCOMPARE(buttonsDown(m_window), pressed.isEmpty() ? QStringList() : QStringList{pressed});
 }
 
-// The rectangles stay where the bottom panel has its keys even with the panel at the top.
+// The rectangles follow the keys when the panel goes to the top; the bottom places no
+// longer type.
 void OnscreenKeyboardTest::touchTypesThroughTheKey()
 {
     m_window->keypad_open(false);
     m_window->keypad_position_clicked();
     m_window->signal_kblayout(100, 530);
+    QCOMPARE(buttonsDown(m_window), QStringList());
+    m_window->signal_kblayout(100, 90);
     QTRY_COMPARE(Keypad_Text, QStringLiteral("A"));
 }
 

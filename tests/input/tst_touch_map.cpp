@@ -67,8 +67,10 @@ void TouchMapTest::header_data()
     QTest::newRow("menu") << QPoint(300, 30) << false << "menu" << int(home_enum);
     QTest::newRow("process") << QPoint(500, 30) << false << "process" << int(home_enum);
     QTest::newRow("diagnostic events") << QPoint(700, 30) << false << "diagnostic_process" << int(home_enum);
-    QTest::newRow("overlap goes to the events")
-        << QPoint(830, 30) << false << "diagnostic_process" << int(home_enum);
+    QTest::newRow("events to the middle of the gap")
+        << QPoint(821, 30) << false << "diagnostic_process" << int(home_enum);
+    QTest::newRow("maintenance from the middle of the gap")
+        << QPoint(823, 30) << false << "maintenance" << int(maint_enum);
     QTest::newRow("maintenance") << QPoint(900, 30) << false << "maintenance" << int(maint_enum);
     QTest::newRow("fault button over maintenance")
         << QPoint(900, 30) << true << "fault_button" << int(home_enum);
@@ -92,7 +94,7 @@ void TouchMapTest::header()
 
 void TouchMapTest::anEdgeIsNoHit()
 {
-    m_window->Touch_Screen_Connect(205, 30);
+    m_window->Touch_Screen_Connect(207, 30);
     QCOMPARE(key_pressure, 0);
     QCOMPARE(buttonsDown(m_window), QStringList());
     QVERIFY(m_recorder->clicks.isEmpty());
@@ -199,7 +201,7 @@ void TouchMapTest::gridCells_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<bool>("hit");
     QTest::newRow("home grid cell") << int(home_subtable_enum) << "t_subsystem" << QPoint(100, 300) << true;
-    QTest::newRow("home grid inner edge") << int(home_subtable_enum) << "t_subsystem" << QPoint(255, 300) << false;
+    QTest::newRow("home grid inner edge") << int(home_subtable_enum) << "t_subsystem" << QPoint(259, 300) << false;
     QTest::newRow("menu grid cell") << int(subsys_enum) << "t_msubsys" << QPoint(210, 500) << true;
     QTest::newRow("menu grid outside") << int(subsys_enum) << "t_msubsys" << QPoint(830, 500) << false;
 }
