@@ -1,6 +1,8 @@
-# ddu_add_test(<name> SOURCES <files...> LIBS <targets...> [SANITIZE] [TIMEOUT <s>])
-# Adds a QtTest program run by CTest. SANITIZE marks the test for the sanitizer builds
-# (label "san"); those builds compile only the target `san_tests`.
+# ddu_add_test(<name> SOURCES <files...> LIBS <targets...> [SANITIZE] [THREADS] [TIMEOUT <s>])
+# Adds a QtTest program run by CTest. SANITIZE labels the test "san" (run in the
+# AddressSanitizer build), THREADS labels it "threads" (run in the ThreadSanitizer build).
+# The sanitizer builds compile only what they run: the target `tests_san` builds the tests
+# labelled san, `tests_threads` those labelled threads, `san_tests` both.
 # What every test and window benchmark runs with: the offscreen display on the built data
 # tree, and serial lines that point at devices that do not exist.
 set(DDU_OFFSCREEN_ENV
@@ -9,23 +11,57 @@ set(DDU_OFFSCREEN_ENV
     DDU_SIU_DEVICE=${CMAKE_BINARY_DIR}/no-device/siu
     DDU_KEYPAD_DEVICE=${CMAKE_BINARY_DIR}/no-device/keypad
     DDU_TOUCH_DEVICE=${CMAKE_BINARY_DIR}/no-device/touch)
-if(NOT TARGET san_tests)
-    add_custom_target(san_tests)
-    add_dependencies(san_tests ddu_data)
-endif()
+foreach(target san_tests tests_san tests_threads)
+    add_custom_target(${target})
+endforeach()
+add_dependencies(san_tests ddu_data)
+
+# The tests' headers (Qt's test, core and widget headers) are compiled once per build into
+# a precompiled header that every test program of the same kind reuses: one for programs
+# on the screen library, one for programs on the bus library alone. One header serves
+# every test folder because the folder-dependent definitions of QFINDTESTDATA, which no
+# test uses, are dropped.
+set(DDU_TEST_FLAGS -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+set(ddu_test_pch_source ${CMAKE_BINARY_DIR}/ddu_test_pch.cpp)
+file(WRITE ${ddu_test_pch_source} "// Compiles the tests' precompiled header.\n")
+function(ddu_test_pch host)
+    cmake_parse_arguments(P "" "" "LIBS;HEADERS" ${ARGN})
+    add_library(${host} OBJECT ${ddu_test_pch_source})
+    target_link_libraries(${host} PRIVATE Qt6::Test ${P_LIBS})
+    target_compile_options(${host} PRIVATE ${DDU_TEST_FLAGS})
+    target_precompile_headers(${host} PRIVATE ${P_HEADERS})
+endfunction()
+ddu_test_pch(ddu_bus_test_pch LIBS ddu_bus
+    HEADERS <QTest> <QSignalSpy> <QTemporaryDir> <atomic> <functional> <memory> <thread> <vector>)
+ddu_test_pch(ddu_ui_test_pch LIBS ddu_ui
+    HEADERS <QTest> <QSignalSpy> <QTemporaryDir> <QApplication> <QMainWindow> <QLabel>
+        <QTableWidget> <QHeaderView> <QAbstractButton> <QPushButton> <QGroupBox> <QScrollBar>
+        <QLCDNumber> <QStyleFactory> <QPainter> <QImage> <QTranslator>
+        <algorithm> <atomic> <functional> <memory> <vector>)
+
 function(ddu_add_test name)
     cmake_parse_arguments(T "SANITIZE;THREADS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    target_compile_options(${name} PRIVATE ${DDU_TEST_FLAGS})
+    if(ddu_ui IN_LIST T_LIBS)
+        target_precompile_headers(${name} REUSE_FROM ddu_ui_test_pch)
+    elseif(ddu_bus IN_LIST T_LIBS)
+        target_precompile_headers(${name} REUSE_FROM ddu_bus_test_pch)
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set(labels "")
     if(T_SANITIZE)
         list(APPEND labels san)
-        add_dependencies(san_tests ${name})
+        add_dependencies(tests_san ${name})
     endif()
     if(T_THREADS)
         list(APPEND labels threads)
+        add_dependencies(tests_threads ${name})
+    endif()
+    if(T_SANITIZE OR T_THREADS)
         add_dependencies(san_tests ${name})
+        set_property(GLOBAL APPEND PROPERTY DDU_SANITIZER_TESTS ${name})
     endif()
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
@@ -39,4 +75,17 @@ function(ddu_add_test name)
         LABELS "${labels}"
         TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "${DDU_OFFSCREEN_ENV};TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1 die_after_fork=0;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
+endfunction()
+
+# What the tests read besides their programs (data tree, pictures, catalogues, fakes) is
+# added to `san_tests`; the targets of each sanitizer build get it too. Called once, after
+# every folder has been added.
+function(ddu_share_test_inputs)
+    get_property(tests GLOBAL PROPERTY DDU_SANITIZER_TESTS)
+    get_property(inputs TARGET san_tests PROPERTY MANUALLY_ADDED_DEPENDENCIES)
+    list(REMOVE_ITEM inputs ${tests})
+    if(inputs)
+        add_dependencies(tests_san ${inputs})
+        add_dependencies(tests_threads ${inputs})
+    endif()
 endfunction()
