@@ -16,39 +16,10 @@ foreach(target san_tests tests_san tests_threads)
 endforeach()
 add_dependencies(san_tests ddu_data)
 
-# The tests' headers (Qt's test, core and widget headers) are compiled once per build into
-# a precompiled header that every test program of the same kind reuses: one for programs
-# on the screen library, one for programs on the bus library alone. One header serves
-# every test folder because the folder-dependent definitions of QFINDTESTDATA, which no
-# test uses, are dropped.
-set(DDU_TEST_FLAGS -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
-set(ddu_test_pch_source ${CMAKE_BINARY_DIR}/ddu_test_pch.cpp)
-file(WRITE ${ddu_test_pch_source} "// Compiles the tests' precompiled header.\n")
-function(ddu_test_pch host)
-    cmake_parse_arguments(P "" "" "LIBS;HEADERS" ${ARGN})
-    add_library(${host} OBJECT ${ddu_test_pch_source})
-    target_link_libraries(${host} PRIVATE Qt6::Test ${P_LIBS})
-    target_compile_options(${host} PRIVATE ${DDU_TEST_FLAGS})
-    target_precompile_headers(${host} PRIVATE ${P_HEADERS})
-endfunction()
-ddu_test_pch(ddu_bus_test_pch LIBS ddu_bus
-    HEADERS <QTest> <QSignalSpy> <QTemporaryDir> <atomic> <functional> <memory> <thread> <vector>)
-ddu_test_pch(ddu_ui_test_pch LIBS ddu_ui
-    HEADERS <QTest> <QSignalSpy> <QTemporaryDir> <QApplication> <QMainWindow> <QLabel>
-        <QTableWidget> <QHeaderView> <QAbstractButton> <QPushButton> <QGroupBox> <QScrollBar>
-        <QLCDNumber> <QStyleFactory> <QPainter> <QImage> <QTranslator>
-        <algorithm> <atomic> <functional> <memory> <vector>)
-
 function(ddu_add_test name)
     cmake_parse_arguments(T "SANITIZE;THREADS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
-    target_compile_options(${name} PRIVATE ${DDU_TEST_FLAGS})
-    if(ddu_ui IN_LIST T_LIBS)
-        target_precompile_headers(${name} REUSE_FROM ddu_ui_test_pch)
-    elseif(ddu_bus IN_LIST T_LIBS)
-        target_precompile_headers(${name} REUSE_FROM ddu_bus_test_pch)
-    endif()
     add_test(NAME ${name} COMMAND ${name})
     set(labels "")
     if(T_SANITIZE)
