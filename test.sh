@@ -16,10 +16,10 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DDDU_SANITIZE=address,undefined -DDDU_BUILD_BENCHMARKS=OFF
-cmake --build build-asan -j"$jobs" --target san_tests
+cmake --build build-asan -j"$jobs" --target tests_san
 ctest --test-dir build-asan --output-on-failure -j"$jobs" -L san
 
 echo "== ThreadSanitizer"
 configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DDDU_SANITIZE=thread -DDDU_BUILD_BENCHMARKS=OFF
-cmake --build build-tsan -j"$jobs" --target san_tests
+cmake --build build-tsan -j"$jobs" --target tests_threads
 DDU_SOAK_SECONDS=30 ctest --test-dir build-tsan --output-on-failure -j"$jobs" -L threads

@@ -1,6 +1,8 @@
-# ddu_add_test(<name> SOURCES <files...> LIBS <targets...> [SANITIZE] [TIMEOUT <s>])
-# Adds a QtTest program run by CTest. SANITIZE marks the test for the sanitizer builds
-# (label "san"); those builds compile only the target `san_tests`.
+# ddu_add_test(<name> SOURCES <files...> LIBS <targets...> [SANITIZE] [THREADS] [TIMEOUT <s>])
+# Adds a QtTest program run by CTest. SANITIZE labels the test "san" (run in the
+# AddressSanitizer build), THREADS labels it "threads" (run in the ThreadSanitizer build).
+# The sanitizer builds compile only what they run: the target `tests_san` builds the tests
+# labelled san, `tests_threads` those labelled threads, `san_tests` both.
 # What every test and window benchmark runs with: the offscreen display on the built data
 # tree, and serial lines that point at devices that do not exist.
 set(DDU_OFFSCREEN_ENV
@@ -9,10 +11,11 @@ set(DDU_OFFSCREEN_ENV
     DDU_SIU_DEVICE=${CMAKE_BINARY_DIR}/no-device/siu
     DDU_KEYPAD_DEVICE=${CMAKE_BINARY_DIR}/no-device/keypad
     DDU_TOUCH_DEVICE=${CMAKE_BINARY_DIR}/no-device/touch)
-if(NOT TARGET san_tests)
-    add_custom_target(san_tests)
-    add_dependencies(san_tests ddu_data)
-endif()
+foreach(target san_tests tests_san tests_threads)
+    add_custom_target(${target})
+endforeach()
+add_dependencies(san_tests ddu_data)
+
 function(ddu_add_test name)
     cmake_parse_arguments(T "SANITIZE;THREADS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
@@ -21,11 +24,15 @@ function(ddu_add_test name)
     set(labels "")
     if(T_SANITIZE)
         list(APPEND labels san)
-        add_dependencies(san_tests ${name})
+        add_dependencies(tests_san ${name})
     endif()
     if(T_THREADS)
         list(APPEND labels threads)
+        add_dependencies(tests_threads ${name})
+    endif()
+    if(T_SANITIZE OR T_THREADS)
         add_dependencies(san_tests ${name})
+        set_property(GLOBAL APPEND PROPERTY DDU_SANITIZER_TESTS ${name})
     endif()
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
@@ -39,4 +46,17 @@ function(ddu_add_test name)
         LABELS "${labels}"
         TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "${DDU_OFFSCREEN_ENV};TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1 die_after_fork=0;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1 halt_on_error=1")
+endfunction()
+
+# What the tests read besides their programs (data tree, pictures, catalogues, fakes) is
+# added to `san_tests`; the targets of each sanitizer build get it too. Called once, after
+# every folder has been added.
+function(ddu_share_test_inputs)
+    get_property(tests GLOBAL PROPERTY DDU_SANITIZER_TESTS)
+    get_property(inputs TARGET san_tests PROPERTY MANUALLY_ADDED_DEPENDENCIES)
+    list(REMOVE_ITEM inputs ${tests})
+    if(inputs)
+        add_dependencies(tests_san ${inputs})
+        add_dependencies(tests_threads ${inputs})
+    endif()
 endfunction()

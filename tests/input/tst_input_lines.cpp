@@ -59,6 +59,8 @@ private slots:
     void keyCodes_data();
     void keyCodes();
     void frameSplitAcrossDrains();
+    void frameSplitAtEveryByte_data();
+    void frameSplitAtEveryByte();
     void dollarAtTheEndOfADrain();
     void frameAcrossTheRingWrap();
     void keypadOverflowResynchronises();
@@ -163,6 +165,45 @@ void InputLinesTest::frameSplitAcrossDrains()
     sendKeypad("1,");
     m_window->serial_check();
     QCOMPARE(pendingKeys(), QStringList{"ESC"});
+}
+
+void InputLinesTest::frameSplitAtEveryByte_data()
+{
+    QTest::addColumn<bool>("touch");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<int>("split");
+    const QByteArray key = InputLineSimulator::keyFrame("08");
+    for (int split = 1; split < key.size(); ++split)
+        QTest::addRow("keypad, %d then %d bytes", split, int(key.size()) - split) << false << key << split;
+    const QByteArray touch = InputLineSimulator::touchFrame(300, 30);
+    for (int split = 1; split < touch.size(); ++split)
+        QTest::addRow("touch, %d then %d bytes", split, int(touch.size()) - split) << true << touch << split;
+}
+
+// A keypad or touch frame that reaches the display in two parts, the first stored and
+// drained before the second is written, is read whole and once, whatever the split.
+void InputLinesTest::frameSplitAtEveryByte()
+{
+    QFETCH(bool, touch);
+    QFETCH(QByteArray, frame);
+    QFETCH(int, split);
+    const auto send = [&](const QByteArray &part) { touch ? sendTouch(part) : sendKeypad(part); };
+    const auto drain = [&] { touch ? m_window->touchscreen_check() : m_window->serial_check(); };
+    send(frame.left(split));
+    drain();
+    QCOMPARE(pendingKeys(), QStringList());
+    QCOMPARE(buttonsDown(m_window), QStringList());
+    send(frame.mid(split));
+    drain();
+    drain();
+    QCOMPARE(RX_COM4_TL_Count, RX_COM4_HR_Count);
+    QCOMPARE(RX_COM5_TL_Count, RX_COM5_HR_Count);
+    if (touch) {
+        QCOMPARE(buttonsDown(m_window), QStringList{"menu"});
+        QTRY_COMPARE(m_recorder->clicks, QStringList{"menu"});
+    } else {
+        QCOMPARE(pendingKeys(), QStringList{"UP"});
+    }
 }
 
 void InputLinesTest::dollarAtTheEndOfADrain()

@@ -415,14 +415,20 @@ void SoftwareUpdateTest::pressesDuringACopyAreDropped()
     });
     click("s_update");
     QCOMPARE(message()->text(), QString("File 'ZEL_DDU_LU' NOT Transferred, \nold program kept"));
-    const int head = RX_COM5_HR_Count;
-    QTest::qWait(300); // a touch left in the line would reach the display now
-    QCOMPARE(RX_COM5_HR_Count, head);
     m_window->guiupdate_fun();
     QCOMPARE(commands(), (QStringList{mountLine(), umountLine()}));
-    // The line still takes the touches that come after.
-    lines->touch(300, 275);
-    QTRY_VERIFY(RX_COM5_HR_Count != head);
+    // The line still takes the touches that come after; a touch left in the line would
+    // reach the display before them, so the first bytes stored are the next touch's.
+    const int head = RX_COM5_HR_Count;
+    const QByteArray next = InputLineSimulator::touchFrame(300, 275);
+    QVERIFY(lines->writeTouch(next));
+    const auto storedSinceHead = [head] {
+        QByteArray bytes;
+        for (int i = head; i != RX_COM5_HR_Count; i = (i + 1) % kTouchRingSize)
+            bytes.append(char(RX_COM5_Data[i]));
+        return bytes;
+    };
+    QTRY_COMPARE(storedSinceHead(), next);
     m_window->guiupdate_fun();
     QTRY_COMPARE(message()->text(), QString("Pendrive Found"));
 }

@@ -83,8 +83,7 @@ private:
     // click of one case lands in another.
     void finishClicks()
     {
-        if (!buttonsDown().isEmpty())
-            QTest::qWait(150);
+        QTRY_VERIFY(buttonsDown().isEmpty());
     }
 
 private slots:
