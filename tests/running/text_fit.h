@@ -251,14 +251,33 @@ inline void checkClearOf(const QList<ButtonOver> &buttons, const QRect &ink,
     }
 }
 
-inline void checkNeighbours(const QLabel *label, const QWidget *window, QStringList &misfits)
+// The ink of a label that shows text, in window coordinates; null for a picture or no text.
+inline QRect shownTextInk(const QLabel *label, const QWidget *window)
 {
-    const QString text = label->text();
-    if (!label->pixmap().isNull() || text.trimmed().isEmpty())
+    if (!label->pixmap().isNull() || label->text().trimmed().isEmpty())
+        return {};
+    return labelInk(label, label->contentsRect()).translated(label->mapTo(window, QPoint(0, 0)));
+}
+
+// A label's text keeps clear of the buttons laid over it and does not touch the text of
+// a label beside it (a value running into the next caption reads as one word).
+inline void checkNeighbours(const QLabel *label, const QWidget *window, const QWidget *central,
+                            QStringList &misfits)
+{
+    const QRect ink = shownTextInk(label, window);
+    if (ink.isNull())
         return;
-    const QRect ink = labelInk(label, label->contentsRect()).translated(label->mapTo(window, QPoint(0, 0)));
-    checkClearOf(buttonsOver(label, window), ink,
-                 QStringLiteral("%1: \"%2\"").arg(where(label), text.left(40)), misfits);
+    const QString what = QStringLiteral("%1: \"%2\"").arg(where(label), label->text().left(40));
+    checkClearOf(buttonsOver(label, window), ink, what, misfits);
+    const QObjectList &siblings = label->parentWidget()->children();
+    for (auto next = siblings.cbegin() + siblings.indexOf(label) + 1; next != siblings.cend(); ++next) {
+        const auto *other = qobject_cast<const QLabel *>(*next);
+        if (!other || !other->isVisible() || covered(other, window, central))
+            continue;
+        const QRect otherInk = shownTextInk(other, window);
+        if (!otherInk.isNull() && otherInk.intersects(ink.adjusted(-1, 0, 1, 0)))
+            misfits << QStringLiteral("%1 touches %2").arg(what, where(other));
+    }
 }
 
 inline void checkTable(const QTableWidget *table, const QWidget *window, QStringList &misfits)
@@ -317,7 +336,7 @@ inline QStringList misfitsIn(const QWidget *window, const QWidget *central, cons
             continue;
         if (auto *label = qobject_cast<const QLabel *>(w)) {
             checkLabel(label, window, misfits);
-            checkNeighbours(label, window, misfits);
+            checkNeighbours(label, window, central, misfits);
         }
         else if (auto *button = qobject_cast<const QAbstractButton *>(w))
             checkButton(button, window, misfits);

@@ -1,9 +1,10 @@
 // Every screen that exists, in both languages and both home layouts, with each value of
 // the running screens at the widest text its signal can take: nothing drawn is cut,
-// clipped or run out of its place. Screens are opened by their openers' names, so a
-// screen whose opener is not there yet is skipped and covered once it is. Every page of
-// live values that the program lists is shown again with every bus word at its ends,
-// so a page added to those lists is checked with the widest texts its values can take.
+// clipped, run under a button laid over it or into the text beside it. Screens are
+// opened by their openers' names, so a screen whose opener is not there yet is skipped
+// and covered once it is. Both home screens and every page of live values that the
+// program lists are shown again with every bus word at its ends, so a page added to
+// those lists is checked with the widest texts its values can take.
 // Each screen is saved under the build tree for a person to look at.
 #include "running_fixture.h"
 #include "text_fit.h"
