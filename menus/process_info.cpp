@@ -15,9 +15,13 @@
 #include "table_cells.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
 
 // States last drawn on the simulation and inching LEDs; 10 so that the first refresh
 // draws them.
@@ -33,6 +37,11 @@ const QRect kInchingLed(510, 200, 32, 25);
 const QRect kInchingDown(410, 340, 60, 60);
 const QRect kInchingUp(580, 340, 60, 60);
 const QSize kArrowIcon(37, 37);
+// The set speed keeps this far from each arrow laid over its cell, so that value and
+// arrow read as two things.
+constexpr int kArrowClearance = 10;
+constexpr int kSmallestValueSize = 12;
+constexpr int kSetSpeedRow = 2;
 constexpr int kSideButtonX = 5;
 constexpr int kSideButtonY = 5;
 constexpr int kSideButtonPitch = 58;
@@ -61,6 +70,21 @@ void drawStateLed(QLabel *led, int state, int &drawn)
     if (picture)
         led->setPixmap(dduPixmap(*picture));
     drawn = state;
+}
+
+// The inching arrows lie in the set speed's cell, on either side of its middle: a value
+// too wide for the room between them (a speed of four digits) is drawn smaller rather
+// than under them.
+void fitBetweenArrows(QTableWidgetItem *item, const QWidget *page)
+{
+    const QTableWidget *table = item->tableWidget();
+    const int middle = table->viewport()->mapTo(page, table->visualItemRect(item).center()).x();
+    const int room = 2 * (std::min(middle - kInchingDown.right(), kInchingUp.left() - middle) - kArrowClearance);
+    QFont font = item->font();
+    while (font.pointSize() > kSmallestValueSize
+           && std::ceil(QFontMetricsF(font).horizontalAdvance(item->text())) > room)
+        font.setPointSize(font.pointSize() - 1);
+    item->setFont(font);
 }
 
 } // namespace
@@ -193,6 +217,8 @@ void MainWindow::refreshInfoPage(int index)
         auto *item = new QTableWidgetItem(text);
         giveCellLook(item, kValueSize);
         table->setItem(r, 1, item);
+        if (index == kInchingPage && r == kSetSpeedRow)
+            fitBetweenArrows(item, ui->Ginching);
     }
 }
 

@@ -60,27 +60,41 @@ void showOnLcd(QLCDNumber *lcd, const QString &text, int digits)
     lcd->display(text);
 }
 
+// The full-screen brake-pipe value's look, its font first.
+QString brakePipeStyle(const QString &colour, int points)
+{
+    return QStringLiteral("font: 75 %1pt Sans;background-color: rgba(0,0,0,0);color: %2;").arg(points).arg(colour);
+}
+
+// Gives `label` the sheet `sheetAt(size)` of the largest size from `points` down (not
+// below 12 pt) at which its text fits `width`; returns the width the text then needs.
+template <typename SheetAt>
+int fitLabelFont(QLabel *label, SheetAt sheetAt, int points, int width)
+{
+    constexpr int kSmallestPoints = 12;
+    for (int size = points;; --size) {
+        setSheet(label, sheetAt(size));
+        label->ensurePolished();
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2;
+        if (needed <= width || size <= kSmallestPoints)
+            return needed;
+    }
+}
+
 // Places a value label of the full-screen layout: at its specified rectangle while the
 // text fits there; a longer text gets the width it needs from the same left edge, moved
 // left as far as `room` requires; only a text wider than the whole room is drawn smaller.
 void placeDduValue(QLabel *label, const QString &colour, int points, const QRect &specified, const QRect &room)
 {
-    constexpr int kSmallestPoints = 12;
-    for (int size = points;; --size) {
-        setSheet(label, dduLabelStyle(colour, size));
-        label->ensurePolished();
-        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2;
-        if (needed <= specified.width()) {
-            label->setGeometry(specified);
-            return;
-        }
-        if (needed <= room.width() || size <= kSmallestPoints) {
-            QRect place(specified.left(), specified.y(), std::min(needed, room.width()), specified.height());
-            place.moveLeft(std::clamp(place.left(), room.left(), room.right() + 1 - place.width()));
-            label->setGeometry(place);
-            return;
-        }
+    const int needed =
+        fitLabelFont(label, [&colour](int size) { return dduLabelStyle(colour, size); }, points, room.width());
+    if (needed <= specified.width()) {
+        label->setGeometry(specified);
+        return;
     }
+    QRect place(specified.left(), specified.y(), std::min(needed, room.width()), specified.height());
+    place.moveLeft(std::clamp(place.left(), room.left(), room.right() + 1 - place.width()));
+    label->setGeometry(place);
 }
 
 void showStale(QLCDNumber *lcd, QLabel *label)
@@ -329,14 +343,13 @@ void MainWindow::updateMainReservoir()
 
 void MainWindow::updateBrakePipe()
 {
-    const QString dduTail = QStringLiteral("font: 75 40pt Sans;background-color: rgba(0,0,0,0);");
     const QString &text = MVB_DDU_BP_Pressure_String;
     if (isStale(text)) {
         ui->bp_val->display(kStaleText);
         setSheet(ui->bp_val, kStaleLcdStyle);
         ui->lddu_bp_val->setText(kStaleText);
         ui->lddu_bp_val->setGeometry(55, 29, 91, 51);
-        setSheet(ui->lddu_bp_val, dduTail + QStringLiteral("color: #595959;"));
+        setSheet(ui->lddu_bp_val, brakePipeStyle(QStringLiteral("#595959"), 40));
         bpFresh = false;
         return;
     }
@@ -344,6 +357,7 @@ void MainWindow::updateBrakePipe()
     if (bpFresh && pressure == MVB_DDU_BP_Demand_old)
         return;
     showOnLcd(ui->bp_val, text, 2);
+    ui->lddu_bp_val->setText(text);
     if (pressure >= 0) {
         // Below 3.8 kg/cm2 the train brake is applied.
         const QString colour = pressure > 3.8 ? QStringLiteral("rgb(0, 120, 8)") : QStringLiteral("rgb(135, 5, 5)");
@@ -353,10 +367,12 @@ void MainWindow::updateBrakePipe()
             ui->bp_val->setGeometry(875, 220, 110, 61);
         else
             ui->bp_val->setGeometry(pressure == 0 ? 899 : 900, 220, 81, 61);
+        // The box has no room beside the value: a wider pressure is drawn smaller.
         ui->lddu_bp_val->setGeometry(38, 32, 91, 51);
-        setSheet(ui->lddu_bp_val, dduTail + QStringLiteral("color: %1;").arg(colour));
+        fitLabelFont(
+            ui->lddu_bp_val, [&colour](int size) { return brakePipeStyle(colour, size); }, 40,
+            ui->lddu_bp_val->width());
     }
-    ui->lddu_bp_val->setText(text);
     MVB_DDU_BP_Demand_old = pressure;
     bpFresh = true;
 }

@@ -20,6 +20,14 @@ void MainWindow::form_load()
     frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
     move(frame.topLeft());
     ui->logo->hide();
+    // A node number is a bus word, up to five digits: drawn smaller than the form's
+    // captions, five fit their labels on either home screen and, on the full-screen one,
+    // stay clear of the next node's caption in the Hindi places too.
+    for (QLabel *value : {ui->flg1val, ui->flg2val, ui->slg1val, ui->slg2val, ui->slvnodeval})
+        value->setStyleSheet(QStringLiteral("font: 16pt \"Ubuntu\";color: rgb(232, 238, 126);"));
+    for (QLabel *value : {ui->lddu_flg1_val, ui->lddu_flg2_val, ui->lddu_slg1_val, ui->lddu_slg2_val,
+                          ui->lddu_alg1_val, ui->lddu_alg2_val})
+        value->setStyleSheet(QStringLiteral("font: 75 14pt \"Sans\";color: #6666e0;background-color: rgba(0,0,0,0);"));
 
     home_label_settext();
     home_key_default();

@@ -4,8 +4,8 @@
 // Whether what a window draws fits where it is drawn: the text of every visible label,
 // button, table cell and list line inside its contents rectangle (by the font's metrics,
 // not the widget's rectangle), every picture inside its label, and both inside the part
-// of the window that the widget's parents leave visible. LCD numbers report an overflow
-// themselves; watch them with LcdOverflows before drawing.
+// of the window that the widget's parents leave visible, and clear of every button laid
+// over it. LCD numbers show what they are given cut to their digits: see lcdHolds.
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -141,6 +141,16 @@ inline QRect richTextInk(const QString &html, const QFont &font, Qt::Alignment a
     return QStyle::alignedRect(Qt::LeftToRight, alignment, size, area);
 }
 
+// The ink of a label's text laid out in `area`, plain or rich as the label shows it.
+inline QRect labelInk(const QLabel *label, const QRect &area)
+{
+    const QString text = label->text();
+    const bool rich = label->textFormat() == Qt::RichText
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    return rich ? richTextInk(text, label->font(), label->alignment(), area)
+                : plainTextInk(text, QFontMetrics(label->font()), label->alignment(), area, label->wordWrap());
+}
+
 inline void checkLabel(const QLabel *label, const QWidget *window, QStringList &misfits)
 {
     const QRect area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
@@ -160,11 +170,7 @@ inline void checkLabel(const QLabel *label, const QWidget *window, QStringList &
     const QString text = label->text();
     if (text.trimmed().isEmpty())
         return;
-    const bool rich = label->textFormat() == Qt::RichText
-                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    const QRect ink = rich ? richTextInk(text, label->font(), label->alignment(), area)
-                           : plainTextInk(text, QFontMetrics(label->font()), label->alignment(), area,
-                                          label->wordWrap());
+    const QRect ink = labelInk(label, area);
     if (ink.isNull())
         return;
     if (!inside(ink, area))
@@ -197,35 +203,90 @@ inline void checkButton(const QAbstractButton *button, const QWidget *window, QS
                        .arg(where(button), text.left(40)).arg(lines.height()).arg(button->height());
 }
 
-// The drawn text of a label keeps clear of the buttons stacked above it (a page title of
-// the back arrow): such a button is drawn over the text and takes the touches there.
-// Captions laid over a button on purpose (a number on a picture) lie above it.
-inline void checkNeighbours(const QLabel *label, QStringList &misfits)
+// Whether `upper` is drawn after `lower`, so over it where the two meet: the later of
+// their branches under the nearest parent they share.
+inline bool drawnOver(const QWidget *upper, const QWidget *lower)
 {
-    const QString text = label->text();
-    if (!label->pixmap().isNull() || text.trimmed().isEmpty() || !label->parentWidget())
-        return;
-    const bool rich = label->textFormat() == Qt::RichText
-                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    const QRect area = label->contentsRect();
-    const QRect ink = (rich ? richTextInk(text, label->font(), label->alignment(), area)
-                            : plainTextInk(text, QFontMetrics(label->font()), label->alignment(), area,
-                                           label->wordWrap()))
-                          .translated(label->pos());
-    const QObjectList &siblings = label->parentWidget()->children();
-    for (auto above = siblings.cbegin() + siblings.indexOf(label) + 1; above != siblings.cend(); ++above) {
-        const auto *button = qobject_cast<const QAbstractButton *>(*above);
-        if (!button || !button->isVisible() || !button->geometry().intersects(ink.adjusted(-kClearance, 0, kClearance, 0)))
+    if (upper->isAncestorOf(lower) || lower->isAncestorOf(upper))
+        return false;
+    for (const QWidget *u = upper; u->parentWidget(); u = u->parentWidget()) {
+        const QWidget *parent = u->parentWidget();
+        if (!parent->isAncestorOf(lower))
             continue;
-        misfits << QStringLiteral("%1: \"%2\" runs into %3").arg(where(label), text.left(40), where(button));
+        const QWidget *l = lower;
+        while (l->parentWidget() != parent)
+            l = l->parentWidget();
+        return parent->children().indexOf(u) > parent->children().indexOf(l);
+    }
+    return false;
+}
+
+// The visible buttons drawn over `w` (a page title under the back arrow, a value under
+// the arrows that change it), in window coordinates. Such a button hides the text it
+// lies on and takes the touches there; captions laid over a button on purpose (a number
+// on a picture) lie above it and are not among these.
+struct ButtonOver {
+    const QAbstractButton *button;
+    QRect area;
+};
+inline QList<ButtonOver> buttonsOver(const QWidget *w, const QWidget *window)
+{
+    QList<ButtonOver> over;
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        const QRect area = visibleArea(button, window);
+        if (button->isVisible() && !area.isEmpty() && drawnOver(button, w))
+            over.append({button, area});
+    }
+    return over;
+}
+
+// Text inked at `ink` (window coordinates) keeps clear of the buttons over it, so the
+// two read as two things.
+inline void checkClearOf(const QList<ButtonOver> &buttons, const QRect &ink,
+                         const QString &what, QStringList &misfits)
+{
+    for (const ButtonOver &over : buttons) {
+        if (over.area.intersects(ink.adjusted(-kClearance, 0, kClearance, 0)))
+            misfits << QStringLiteral("%1 runs into %2").arg(what, where(over.button));
     }
 }
 
-inline void checkTable(const QTableWidget *table, QStringList &misfits)
+// The ink of a label that shows text, in window coordinates; null for a picture or no text.
+inline QRect shownTextInk(const QLabel *label, const QWidget *window)
+{
+    if (!label->pixmap().isNull() || label->text().trimmed().isEmpty())
+        return {};
+    return labelInk(label, label->contentsRect()).translated(label->mapTo(window, QPoint(0, 0)));
+}
+
+// A label's text keeps clear of the buttons laid over it and does not touch the text of
+// a label beside it (a value running into the next caption reads as one word).
+inline void checkNeighbours(const QLabel *label, const QWidget *window, const QWidget *central,
+                            QStringList &misfits)
+{
+    const QRect ink = shownTextInk(label, window);
+    if (ink.isNull())
+        return;
+    const QString what = QStringLiteral("%1: \"%2\"").arg(where(label), label->text().left(40));
+    checkClearOf(buttonsOver(label, window), ink, what, misfits);
+    const QObjectList &siblings = label->parentWidget()->children();
+    for (auto next = siblings.cbegin() + siblings.indexOf(label) + 1; next != siblings.cend(); ++next) {
+        const auto *other = qobject_cast<const QLabel *>(*next);
+        if (!other || !other->isVisible() || covered(other, window, central))
+            continue;
+        const QRect otherInk = shownTextInk(other, window);
+        if (!otherInk.isNull() && otherInk.intersects(ink.adjusted(-1, 0, 1, 0)))
+            misfits << QStringLiteral("%1 touches %2").arg(what, where(other));
+    }
+}
+
+inline void checkTable(const QTableWidget *table, const QWidget *window, QStringList &misfits)
 {
     if (table->horizontalScrollBar()->isVisible())
         misfits << QStringLiteral("%1: a scroll bar covers its cells").arg(where(table));
     const QRect viewport = table->viewport()->rect();
+    const QPoint toWindow = table->viewport()->mapTo(window, QPoint(0, 0));
+    const auto buttons = buttonsOver(table, window);
     // The item's text has its cell (grid line excluded) less a margin on either side, and
     // is elided as soon as it is wider by any fraction of a pixel.
     const int textMargin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
@@ -241,10 +302,13 @@ inline void checkTable(const QTableWidget *table, QStringList &misfits)
                 needed = std::max(needed, int(std::ceil(fm.horizontalAdvance(line))) + 2 * textMargin);
             const QRect text = QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(item->textAlignment()),
                                                    QSize(needed, 1), cell);
+            const QString what = QStringLiteral("%1 (%2, %3): \"%4\"").arg(where(table)).arg(row).arg(column)
+                                     .arg(item->text());
             if (needed > cell.width() || text.right() > viewport.right() + kTolerance)
-                misfits << QStringLiteral("%1 (%2, %3): \"%4\" needs %5 px, has %6")
-                               .arg(where(table)).arg(row).arg(column).arg(item->text()).arg(needed)
-                               .arg(cell.width());
+                misfits << QStringLiteral("%1 needs %2 px, has %3").arg(what).arg(needed).arg(cell.width());
+            const QRect ink = text.adjusted(textMargin, 0, -textMargin, 0);
+            checkClearOf(buttons, QRect(ink.left(), cell.top(), ink.width(), cell.height()).translated(toWindow),
+                         what, misfits);
         }
     }
 }
@@ -272,12 +336,12 @@ inline QStringList misfitsIn(const QWidget *window, const QWidget *central, cons
             continue;
         if (auto *label = qobject_cast<const QLabel *>(w)) {
             checkLabel(label, window, misfits);
-            checkNeighbours(label, misfits);
+            checkNeighbours(label, window, central, misfits);
         }
         else if (auto *button = qobject_cast<const QAbstractButton *>(w))
             checkButton(button, window, misfits);
         else if (auto *table = qobject_cast<const QTableWidget *>(w))
-            checkTable(table, misfits);
+            checkTable(table, window, misfits);
         else if (auto *list = qobject_cast<const QListWidget *>(w))
             checkList(list, misfits);
     }

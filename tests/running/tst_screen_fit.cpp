@@ -1,13 +1,15 @@
 // Every screen that exists, in both languages and both home layouts, with each value of
 // the running screens at the widest text its signal can take: nothing drawn is cut,
-// clipped or run out of its place. Screens are opened by their openers' names, so a
-// screen whose opener is not there yet is skipped and covered once it is. Every page of
-// live values that the program lists is shown again with every bus word at its ends,
-// so a page added to those lists is checked with the widest texts its values can take.
+// clipped, run under a button laid over it or into the text beside it. Screens are
+// opened by their openers' names, so a screen whose opener is not there yet is skipped
+// and covered once it is. Both home screens and every page of live values that the
+// program lists are shown again with every bus word at its ends, so a page added to
+// those lists is checked with the widest texts its values can take.
 // Each screen is saved under the build tree for a person to look at.
 #include "running_fixture.h"
 #include "text_fit.h"
 
+#include "bus_shared.h"
 #include "ddu_test_main.h"
 #include "demonstration_data.h"
 #include "fault_globals.h"
@@ -78,26 +80,30 @@ const Screen kScreens[] = {
 
 enum class Values { Widest, Stale };
 
-// A page of live values: its group box and the slots that open it from the home screen.
+// A screen of live values: its group box (none for a home screen: the whole window), the
+// home layout it is opened from and the slots that open it there.
 struct ValuePage {
     QString name;
+    QString groupBox;
+    int layout;
     QStringList steps;
 };
 
-// The nine data pages of the driver menu and the process-information tables, as the
-// program lists them.
+// Both home screens, the nine data pages of the driver menu and the process-information
+// tables, as the program lists them.
 QList<ValuePage> valuePages()
 {
-    QList<ValuePage> pages;
+    QList<ValuePage> pages = {{QStringLiteral("classic home"), {}, 0, {}},
+                              {QStringLiteral("full-screen home"), {}, 1, {}}};
     for (const MenuPage &page : menuPages) {
-        pages.append({QLatin1String(page.groupBox),
+        pages.append({QLatin1String(page.groupBox), QLatin1String(page.groupBox), 0,
                       {QStringLiteral("on_menu_clicked"),
                        QStringLiteral("on_%1_clicked").arg(QLatin1String(driverMenuEntryButtons[page.menuId]))}});
     }
     for (const InfoPage &page : infoPages) {
         for (const ProcessRing &ring : processRings) {
             if (qstrcmp(ring.groupBox, page.groupBox) == 0)
-                pages.append({QLatin1String(page.groupBox),
+                pages.append({QLatin1String(page.groupBox), QLatin1String(page.groupBox), 0,
                               {QStringLiteral("on_process_clicked"),
                                QStringLiteral("on_%1_clicked").arg(QLatin1String(ring.entries[0]))}});
         }
@@ -344,35 +350,46 @@ void ScreenFitTest::valuePagesFit_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("word");
-    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("groupBox");
+    QTest::addColumn<int>("layout");
     QTest::addColumn<QStringList>("steps");
     const QList<ValuePage> pages = valuePages();
-    QVERIFY(pages.size() >= 15);
+    QVERIFY(pages.size() >= 17);
     for (const char *language : {"english", "hindi"}) {
         for (int word : {0xFFFF, 0x8000}) {
             for (const ValuePage &page : pages) {
                 QTest::addRow("%s, words %04x, %s", language, word, qPrintable(page.name))
-                    << QString::fromLatin1(language) << word << page.name << page.steps;
+                    << QString::fromLatin1(language) << word << page.groupBox << page.layout << page.steps;
             }
         }
     }
 }
 
+// The arrows of the inching page, and any button a page offers only on the display of
+// the active cab, are on show: the display is the active cab's.
 void ScreenFitTest::valuePagesFit()
 {
     QFETCH(QString, language);
     QFETCH(int, word);
-    QFETCH(QString, page);
+    QFETCH(QString, groupBox);
+    QFETCH(int, layout);
     QFETCH(QStringList, steps);
-    setUp(language, 0, Values::Widest);
+    setUp(language, layout, Values::Widest);
     publishBusWords(UNSIGNED16(word));
+    store([] { Selected_CAB_Type = MVB_DDU_Cab_Active; });
     QVERIFY(open(steps));
     tick();
     tick();
     saveScreenshot();
-    QVERIFY(widget(page)->isVisible());
     QVERIFY(!widget("Gmessage")->isVisible() && !widget("Gfault")->isVisible() && !widget("Ginfo")->isVisible());
-    const QStringList found = textfit::misfitsIn(m_window.get(), m_window->centralWidget(), widget(page));
+    QStringList found;
+    if (groupBox.isEmpty()) {
+        QCOMPARE(screen_toggle, layout);
+        found = misfits();
+    } else {
+        QVERIFY(widget(groupBox)->isVisible());
+        found = textfit::misfitsIn(m_window.get(), m_window->centralWidget(), widget(groupBox));
+    }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n   "))));
 }
 
