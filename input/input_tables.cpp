@@ -173,20 +173,20 @@ const TouchRow kDiagnosisProcessorRows[] = {
     {696, 387, 802, 428, TouchAction::Press, "r_bur3"},
 };
 const TouchRow kDiagnosisDetailRows[] = {
-    {70, 290, 270, 350, TouchAction::Click, "diag_detailsymp"},
-    {70, 360, 270, 420, TouchAction::Click, "diag_detailcause"},
-    {70, 430, 270, 490, TouchAction::Click, "diag_detailadvice"},
-    {970, 522, 1020, 567, TouchAction::Click, "diag_detailsback"},
+    {71, 288, 272, 349, TouchAction::Click, "diag_detailsymp"},
+    {71, 356, 272, 417, TouchAction::Click, "diag_detailcause"},
+    {71, 424, 272, 485, TouchAction::Click, "diag_detailadvice"},
+    {951, 518, 1012, 564, TouchAction::Click, "diag_detailsback"},
 };
 const TouchRow kDiagnosisListRows[] = {
-    {630, 60, 810, 100, TouchAction::Press, "diag_details"},
-    {820, 60, 1000, 100, TouchAction::Press, "diag_back"},
-    {930, 110, 1020, 170, TouchAction::Click, "diag_top"},
-    {930, 175, 1020, 235, TouchAction::Click, "diag_up"},
-    {930, 440, 1020, 500, TouchAction::Click, "diag_down"},
-    {930, 505, 1020, 565, TouchAction::Click, "diag_bottom"},
+    {631, 61, 812, 102, TouchAction::Press, "diag_details"},
+    {821, 61, 1002, 102, TouchAction::Press, "diag_back"},
+    {911, 111, 1002, 172, TouchAction::Click, "diag_top"},
+    {911, 176, 1002, 237, TouchAction::Click, "diag_up"},
+    {911, 434, 1002, 495, TouchAction::Click, "diag_down"},
+    {911, 499, 1002, 560, TouchAction::Click, "diag_bottom"},
     {0, 0, 0, 0, TouchAction::ScrollColumn, "t_diagnosis", nullptr, true, 5},
-    {20, 170, 900, 555, TouchAction::TableRow, "t_diagnosis", nullptr, true, 200},
+    {23, 167, 905, 558, TouchAction::TableRow, "t_diagnosis"},
 };
 const TouchRow kMessageBoxRows[] = {
     {398, 438, 499, 489, TouchAction::Click, "ok", "no", true},
@@ -233,7 +233,7 @@ const TouchRow kTelegramMonitorRows[] = {
     {236, 181, 337, 262, TouchAction::Click, "bmvbtele_bin"},
     {236, 271, 337, 352, TouchAction::Click, "bmvbtele_byte"},
     {236, 361, 337, 442, TouchAction::Click, "bmvbtele_word"},
-    {13, 156, 130, 669, TouchAction::TableRow, "tmvbtelegram", nullptr, true, 152},
+    {13, 156, 130, 669, TouchAction::TableRow, "tmvbtelegram"},
     {0, 0, 0, 0, TouchAction::ScrollColumn, "tmvbtelegram", nullptr, true, 2},
 };
 const TouchRow kFreshnessMonitorRows[] = {
@@ -242,7 +242,7 @@ const TouchRow kFreshnessMonitorRows[] = {
     {674, 220, 765, 281, TouchAction::Click, "bmvbfreh_up"},
     {674, 541, 765, 602, TouchAction::Click, "bmvbfreh_down"},
     {674, 606, 765, 667, TouchAction::Click, "bmvbfreh_bottom"},
-    {33, 156, 668, 665, TouchAction::TableRow, "tmvbfreshness", nullptr, true, 152},
+    {33, 156, 668, 665, TouchAction::TableRow, "tmvbfreshness"},
     {0, 0, 0, 0, TouchAction::ScrollColumn, "tmvbfreshness", nullptr, true, 1},
 };
 
@@ -313,8 +313,8 @@ const TouchRow kVariableBrowserRows[] = {
     {696, 176, 782, 247, TouchAction::Click, "mvbvar_up", "keypad_groupbox", false},
     {696, 466, 782, 537, TouchAction::Click, "mvbvar_down", "keypad_groupbox", false},
     {696, 541, 782, 612, TouchAction::Click, "mvbvar_bottom", "keypad_groupbox", false},
-    {10, 160, 69, 605, TouchAction::TableRow, "t_mvbvar", nullptr, true, 150},
-    {13, 152, 690, 610, TouchAction::SelectRow, "t_mvbvar", nullptr, true, 150},
+    {13, 152, 64, 610, TouchAction::TableRow, "t_mvbvar"},
+    {13, 152, 690, 610, TouchAction::SelectRow, "t_mvbvar"},
     {0, 0, 0, 0, TouchAction::ScrollColumn, "t_mvbvar", nullptr, true, 3},
 };
 const TouchRow kFilterChoiceRows[] = {
@@ -333,7 +333,7 @@ const TouchRow kLoadSaveRows[] = {
     {601, 350, 732, 421, TouchAction::Click, "mvbvar_cancel", "keypad_groupbox", false},
 };
 const TouchRow kSignalSetDisplayRows[] = {
-    {706, 74, 786, 110, TouchAction::Click, "back", "keypad_groupbox", false},
+    {701, 61, 782, 102, TouchAction::Click, "back", "keypad_groupbox", false},
 };
 // Processor filter: Ok, Cancel, then the 19 boxes of its five-by-four grid, column by
 // column; box fcheck<n> sits in row r, column c with n = 5 r + c + 1.
@@ -371,15 +371,16 @@ const TouchRow kTelegramFilterRows[] = {
     {509, 483, 595, 534, TouchAction::Click, "tele_bottom", "keypad_groupbox", false},
     {119, 107, 210, 141, TouchAction::Click, "filtertelegram_all", "keypad_groupbox", false},
     {0, 0, 0, 0, TouchAction::ScrollColumn, "t_MVBfiltertelegram", nullptr, true, 4},
-    {108, 200, 160, 530, TouchAction::TableRow, "t_MVBfiltertelegram", nullptr, true, 200},
-    {111, 194, 502, 532, TouchAction::SelectRow, "t_MVBfiltertelegram", nullptr, true, 200},
+    {111, 194, 160, 532, TouchAction::TableRow, "t_MVBfiltertelegram"},
+    {111, 194, 502, 532, TouchAction::SelectRow, "t_MVBfiltertelegram"},
 };
-// The search pop-up's buttons; elsewhere, the keys of the keyboard while it is open.
+// The keyboard while it is open, which lies over the search pop-up; elsewhere, the pop-up's
+// buttons.
 const TouchRow kSignalSearchRows[] = {
+    {0, 0, 0, 0, TouchAction::Keyboard, "keypad_groupbox"},
     {134, 299, 245, 350, TouchAction::Click, "rewrite_button"},
     {314, 299, 425, 350, TouchAction::Click, "Search_button"},
     {499, 299, 610, 350, TouchAction::Click, "Cancel_button"},
-    {0, 0, 0, 0, TouchAction::Keyboard, "keypad_groupbox"},
 };
 
 const char *const kFilterChoiceRing[] = {"proc_filter", "tele_filter", "signalname_filter"};
@@ -415,20 +416,20 @@ const TouchRow kLocoIoRows[] = {
 
 // Cab selection (screen 27): the boxes flip at once, the buttons are pressed.
 const TouchRow kCabSelectionRows[] = {
-    {150, 290, 298, 325, TouchAction::Press, "cabcheck1"},
-    {350, 290, 500, 325, TouchAction::Press, "cabcheck2"},
-    {530, 290, 678, 325, TouchAction::Press, "cabcheck3"},
-    {250, 440, 380, 490, TouchAction::Click, "cab_ok"},
-    {450, 440, 580, 490, TouchAction::Click, "cab_cancel"},
+    {151, 290, 300, 326, TouchAction::Press, "cabcheck1"},
+    {351, 290, 500, 326, TouchAction::Press, "cabcheck2"},
+    {531, 290, 680, 326, TouchAction::Press, "cabcheck3"},
+    {251, 440, 382, 491, TouchAction::Click, "cab_ok"},
+    {451, 440, 582, 491, TouchAction::Click, "cab_cancel"},
 };
 
 // Software update box (screen 30).
 const TouchRow kSoftwareUpdateRows[] = {
-    {200, 250, 400, 300, TouchAction::Click, "pendrive1"},
-    {500, 250, 700, 300, TouchAction::Click, "s_update"},
-    {200, 350, 400, 400, TouchAction::Click, "file_trans"},
-    {500, 350, 700, 400, TouchAction::Click, "sd_card_check"},
-    {350, 450, 550, 500, TouchAction::Click, "softw_cancel"},
+    {201, 241, 402, 292, TouchAction::Click, "pendrive1"},
+    {501, 241, 702, 292, TouchAction::Click, "s_update"},
+    {201, 341, 402, 392, TouchAction::Click, "file_trans"},
+    {501, 341, 702, 392, TouchAction::Click, "sd_card_check"},
+    {351, 441, 552, 492, TouchAction::Click, "softw_cancel"},
 };
 
 const RingButton kTelegramMonitorRing[] = {
@@ -557,7 +558,7 @@ const ScrollList scrollLists[5] = {
     {2, "tmvbtelegram", 130, 255, 205, 507, 13, 30},
     {3, "t_mvbvar", 710, 268, 790, 455, 9, 20},
     {4, "t_MVBfiltertelegram", 510, 249, 595, 429, 7, 30},
-    {5, "t_diagnosis", 930, 235, 1020, 440, 4, 30},
+    {5, "t_diagnosis", 911, 236, 1002, 435, 4, 30},
 };
 
 namespace {

@@ -70,9 +70,9 @@ enum class TouchAction {
     ClickLoco,         // screen number home, click `target`, open the sub-system grid
     OpenSubsystemGrid, // the home screen's sub-system table, at once
     Grid,              // a cell of the sub-system grid `arg` (touchGrids)
-    TableRow,          // the row of table `target` under the touch, `arg` px above its viewport
+    TableRow,          // the row of table `target` drawn under the touch
     SelectRow,         // the same row made current, as a click on its second column: its tick stays
-    Keyboard,          // anywhere: a key of the on-screen keyboard (signal_kblayout)
+    Keyboard,          // on the keyboard panel `target`: its key under the touch (signal_kblayout)
     ScrollColumn,      // page through list `arg` (scrollLists)
 };
 

@@ -159,7 +159,9 @@ void MainWindow::keypad_open(bool position_temp)
 
 void MainWindow::keypad_postion_function(bool position_temp)
 {
+    // Wherever it is placed, the keyboard lies over the page and the box it types for.
     ui->keypad_groupbox->setGeometry(position_temp ? keypadPanelTop : keypadPanelBottom);
+    ui->keypad_groupbox->raise();
     ui->keybutton_close->setGeometry(kCloseKey);
     ui->keypad_position->setGeometry(kPositionKey);
 }

@@ -4,6 +4,7 @@
 #include "input_globals.h"
 #include "input_tables.h"
 #include "mvb_monitor.h"
+#include "onscreen_keyboard.h"
 #include "screen_id.h"
 #include "shell_globals.h"
 
@@ -77,7 +78,10 @@ std::vector<TouchRows> MainWindow::touchTablesInForce() const
     // slots hand back to the screen under it.
     if (screen_id == error_diagmessage_enum && ui->Gmessage->isVisible())
         return {messageBoxTouchRows};
-    std::vector<TouchRows> tables{headerTouchRows};
+    std::vector<TouchRows> tables;
+    // The keyboard at the top of the screen lies over the header.
+    if (!(keypad_position && ui->keypad_groupbox->isVisible()))
+        tables.push_back(headerTouchRows);
     if (screen_id == gfault_enum && ui->Gfault->isVisible()) {
         tables.push_back(faultPopupTouchRows[screen_toggle == 1 ? 1 : 0]);
         return tables;
@@ -164,7 +168,7 @@ bool MainWindow::touchRow(const TouchRow &row, int x, int y)
     case TouchAction::TableRow:
     case TouchAction::SelectRow: {
         auto *table = qobject_cast<QTableWidget *>(formWidget(row.target));
-        const int tableRow = table ? table->rowAt(y - row.arg) : -1;
+        const int tableRow = table ? drawnRowAt(table, QPoint(x, y)) : -1;
         if (tableRow < 0 || !Check_Click_Pixel(row.x1, row.y1, row.x2, row.y2, x, y))
             return false;
         if (row.action == TouchAction::TableRow)
@@ -174,6 +178,9 @@ bool MainWindow::touchRow(const TouchRow &row, int x, int y)
         return true;
     }
     case TouchAction::Keyboard:
+        // The whole panel is the keyboard's: a touch between its keys reaches nothing under it.
+        if (!formWidget(row.target)->geometry().contains(x, y))
+            return false;
         signal_kblayout(x, y);
         return true;
     default:
@@ -223,6 +230,15 @@ bool MainWindow::touchGrid(const TouchGrid &grid, int x, int y)
         }
     }
     return false;
+}
+
+// The row of `table` drawn under the window point `at`, or -1 outside its viewport.
+int MainWindow::drawnRowAt(const QTableWidget *table, QPoint at) const
+{
+    const QPoint inViewport = table->viewport()->mapFrom(this, at);
+    if (!table->viewport()->rect().contains(inViewport))
+        return -1;
+    return table->rowAt(inViewport.y());
 }
 
 // The row under the finger, as a click in its first column: a check box there flips.

@@ -477,6 +477,7 @@ private:
     bool touchRows(const TouchRows &table, int x, int y);
     bool touchRow(const TouchRow &row, int x, int y);
     bool touchGrid(const TouchGrid &grid, int x, int y);
+    int drawnRowAt(const QTableWidget *table, QPoint at) const;
     void touchTableRow(QTableWidget *table, int row);
     void pageList(const ScrollList &list, int y);
 

@@ -36,7 +36,8 @@ namespace {
 
 // Empty places for the demonstration mark, by what the screen shows: the gap between
 // the keyboard's text line and its close key, the gap in the maintenance side menu, the
-// empty right edge of the full-screen speedometer box, the band above the clock in the classic strip's clock box.
+// empty right edge of the full-screen speedometer box, and in the classic strip the empty
+// band above the locomotive picture, wide enough for a mark read from the driver's seat.
 struct DemoMarkPlace {
     const char *shownBox; // nullptr: any other screen
     QRect rect;           // in the window
@@ -47,7 +48,7 @@ const DemoMarkPlace kDemoMarkPlaces[] = {
     {"keypad_groupbox", QRect(878, 14, 80, 34), true, 20},
     {"Gmaint_menu", QRect(818, 434, 180, 40), false, 20},
     {"Gmainwindow_ddu", QRect(964, 238, 56, 26), false, 14},
-    {nullptr, QRect(178, 673, 150, 17), false, 12},
+    {nullptr, QRect(14, 586, 116, 38), false, 20},
 };
 const QString kDemoMarkStyle = QStringLiteral(
     "color: rgb(230, 172, 0);background-color: rgb(0, 0, 0);border: 1px solid rgb(230, 172, 0);"

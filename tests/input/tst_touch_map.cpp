@@ -37,6 +37,7 @@ private slots:
 
 private:
     void showDiagnosisList(int rows);
+    void showDrawnDiagnosisList(int rows);
     MainWindow *m_window = nullptr;
     ClickRecorder *m_recorder = nullptr;
 };
@@ -252,22 +253,46 @@ void TouchMapTest::showDiagnosisList(int rows)
     Total_Table_Row_DDS = rows;
 }
 
+// The record list as its page draws it, holding `rows` records of its own.
+void TouchMapTest::showDrawnDiagnosisList(int rows)
+{
+    formWidget<QAbstractButton>(m_window, "r_flg1")->setChecked(true);
+    m_window->on_b_menudiag_ok_clicked();
+    auto *table = formWidget<QTableWidget>(m_window, "t_diagnosis");
+    table->setRowCount(rows);
+    for (int r = 0; r < rows; ++r)
+        table->setItem(r, 0, new QTableWidgetItem(QString::number(r)));
+    QCOMPARE(screen_id, int(diagnosis1_menudiag_ok_enum));
+    Total_Table_Row_DDS = rows;
+}
+
+namespace {
+
+// The row of the list drawn on the window's pixel line `y`.
+int diagnosisRowAt(const MainWindow *window, int y)
+{
+    const auto *table = formWidget<QTableWidget>(window, "t_diagnosis");
+    return table->rowAt(table->viewport()->mapFrom(window, QPoint(0, y)).y());
+}
+
+} // namespace
+
 void TouchMapTest::diagnosisRowUnderTheTouch()
 {
-    showDiagnosisList(20);
+    showDrawnDiagnosisList(20);
     auto *table = formWidget<QTableWidget>(m_window, "t_diagnosis");
     QSignalSpy cells(table, &QTableWidget::cellClicked);
     m_window->Touch_Screen_Connect(400, 300);
     QCOMPARE(cells.size(), 1);
-    QCOMPARE(cells[0][0].toInt(), table->rowAt(100));
+    QCOMPARE(cells[0][0].toInt(), diagnosisRowAt(m_window, 300));
     QCOMPARE(cells[0][1].toInt(), 0);
 }
 
 void TouchMapTest::touchedCheckBoxFlipsItsRow()
 {
-    showDiagnosisList(20);
+    showDrawnDiagnosisList(20);
     auto *table = formWidget<QTableWidget>(m_window, "t_diagnosis");
-    const int row = table->rowAt(100);
+    const int row = diagnosisRowAt(m_window, 300);
     QTableWidgetItem *item = table->item(row, 0);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
@@ -280,7 +305,7 @@ void TouchMapTest::touchedCheckBoxFlipsItsRow()
 
 void TouchMapTest::touchBelowTheLastRowIsNoHit()
 {
-    showDiagnosisList(1);
+    showDrawnDiagnosisList(1);
     QSignalSpy cells(formWidget<QTableWidget>(m_window, "t_diagnosis"), &QTableWidget::cellClicked);
     m_window->Touch_Screen_Connect(400, 550);
     QCOMPARE(cells.size(), 0);
@@ -293,7 +318,7 @@ void TouchMapTest::scrollColumn_data()
     QTest::addColumn<int>("current");
     QTest::addColumn<int>("y");
     QTest::addColumn<int>("after");
-    // 20 records at row 8: five pages, thumb from y 305 to 335.
+    // 20 records at row 8: five pages, thumb from y 303 to 333.
     QTest::newRow("below the thumb") << 20 << 8 << 340 << 12;
     QTest::newRow("above the thumb") << 20 << 8 << 300 << 4;
     QTest::newRow("on the thumb") << 20 << 8 << 320 << 8;

@@ -13,6 +13,7 @@
 #include "store_lock.h"
 
 #include <QGroupBox>
+#include <QSignalSpy>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -73,10 +74,16 @@ struct Target {
     QRect drawn;
     QString name;
     bool part = false; // acts on a part of the widget only, the tick column of a table
+    QRect taken;       // taken by a row searched before: the keyboard's panel
 };
 
 // Translucent backdrops of the pad and of "Loading...": what lies under them shows.
 const QStringList kTranslucent = {QStringLiteral("Gpassword_blur"), QStringLiteral("Gpassword_blur_soft")};
+
+// The records of one processor from the shipped record file, and the variable browser.
+const QStringList kDiagnosisList = {"on_menu_clicked", "on_diagnosis_clicked", "=check r_flg1",
+                                    "on_b_menudiag_ok_clicked"};
+const QStringList kBrowser = {"=unlock", "on_maintenance_clicked", "on_mvbvariables_clicked", "=loaded"};
 
 } // namespace
 
@@ -89,6 +96,8 @@ private slots:
     void cleanup();
     void rowsMatchTheDrawnWidgets_data();
     void rowsMatchTheDrawnWidgets();
+    void tableTouchPicksDrawnRow_data();
+    void tableTouchPicksDrawnRow();
     void pageUnderPopupAnswers_data();
     void pageUnderPopupAnswers();
     void fullScreenHomeTouches_data();
@@ -146,6 +155,19 @@ void TouchTargetsTest::run(const QString &step)
         m_window->Dialog_Box(QStringLiteral("Do you want to calibrate"), 3);
     } else if (step == QLatin1String("=loaded")) {
         QTRY_VERIFY_WITH_TIMEOUT(!formWidget(m_window, "Gpassword_blur")->isVisible(), 30000);
+    } else if (step.startsWith(QLatin1String("=check "))) {
+        formWidget<QAbstractButton>(m_window, step.mid(7))->setChecked(true);
+    } else if (step == QLatin1String("=tick")) {
+        // The first three signals ticked, as the tick column takes a touch.
+        auto *table = formWidget<QTableWidget>(m_window, "t_mvbvar");
+        for (int row = 0; row < 3; ++row) {
+            table->item(row, 0)->setCheckState(Qt::Checked);
+            Q_EMIT table->cellClicked(row, 0);
+        }
+    } else if (step == QLatin1String("=cab")) {
+        m_window->DDU_Maintenance_CABDDU();
+    } else if (step == QLatin1String("=update")) {
+        m_window->DDU_Maintenance_softupdate();
     } else if (step == QLatin1String("=ok")) {
         m_window->Dialog_Box(QStringLiteral("Invalid Date"), 1);
     } else {
@@ -190,6 +212,13 @@ void TouchTargetsTest::rowsMatchTheDrawnWidgets_data()
         {"load file", {"=unlock", "on_maintenance_clicked", "on_mvbvariables_clicked", "=loaded",
                        "on_mvbvar_loadfile_clicked"}},
         {"loco I/O", {"=unlock", "on_maintenance_clicked", "on_loco_clicked"}},
+        {"diagnosis records", kDiagnosisList},
+        {"diagnosis details", kDiagnosisList + QStringList{"on_diag_details_clicked"}},
+        {"cab selection", {"=unlock", "on_maintenance_clicked", "on_ddulogging_clicked", "=cab"}},
+        {"software update", {"=unlock", "on_maintenance_clicked", "on_ddulogging_clicked", "=update"}},
+        {"selected signals", kBrowser + QStringList{"=tick", "on_mvbvar_display_clicked"}},
+        {"keyboard at the top", kBrowser + QStringList{"on_mvbvar_filter_clicked", "on_signalname_filter_clicked",
+                                                       "keypad_position_clicked"}},
     };
     const char *const layouts[] = {"classic", "full-screen"};
     const char *const languages[] = {"on_eng_lang_clicked", "on_hin_lang_clicked"};
@@ -224,11 +253,18 @@ void TouchTargetsTest::rowsMatchTheDrawnWidgets()
 QList<Target> TouchTargetsTest::targetsInForce() const
 {
     QList<Target> targets;
+    QRect taken;
     for (const TouchRows &table : m_window->touchTablesInForce()) {
         for (int i = 0; i < table.count; ++i) {
             const TouchRow &row = table.rows[i];
-            if (m_window->touchRowApplies(row))
-                targets << targetsOf(row);
+            if (!m_window->touchRowApplies(row))
+                continue;
+            for (Target target : targetsOf(row)) {
+                target.taken = taken;
+                targets << target;
+            }
+            if (row.action == TouchAction::Keyboard)
+                taken = formWidget(m_window, "keypad_groupbox")->geometry();
         }
     }
     return targets;
@@ -332,6 +368,9 @@ QStringList TouchTargetsTest::faults(const Target &target, const QList<QWidget *
         if (isWithin(other, target.widget) || isWithin(target.widget, other))
             continue;
         const QRect overlap = target.hit & drawnRect(other, m_window);
+        // A touch there goes to the row that takes it first.
+        if (target.taken.contains(overlap))
+            continue;
         if (overlap.isEmpty())
             continue;
         const int step = std::max(1, std::max(overlap.width(), overlap.height()) / 40);
@@ -346,6 +385,63 @@ QStringList TouchTargetsTest::faults(const Target &target, const QList<QWidget *
         }
     }
     return out;
+}
+
+// A touch on a table picks the row drawn under the finger, up to the first and the last
+// pixel line of each row wholly shown, in each column the table's rows answer in.
+void TouchTargetsTest::tableTouchPicksDrawnRow_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("column");
+    const QStringList telegrams{"=unlock", "on_maintenance_clicked", "on_mvbtelegram_clicked"};
+    const QStringList freshness{"=unlock", "on_maintenance_clicked", "on_mvbfreshness_clicked"};
+    const QStringList filter = kBrowser + QStringList{"on_mvbvar_filter_clicked", "on_tele_filter_clicked"};
+    QTest::newRow("diagnosis records") << kDiagnosisList << "t_diagnosis" << 400 << 0;
+    QTest::newRow("telegram monitor") << telegrams << "tmvbtelegram" << 70 << 0;
+    QTest::newRow("freshness monitor") << freshness << "tmvbfreshness" << 300 << 0;
+    QTest::newRow("browser tick") << kBrowser << "t_mvbvar" << 40 << 0;
+    QTest::newRow("browser signal") << kBrowser << "t_mvbvar" << 400 << 1;
+    QTest::newRow("telegram filter tick") << filter << "t_MVBfiltertelegram" << 130 << 0;
+    QTest::newRow("telegram filter name") << filter << "t_MVBfiltertelegram" << 300 << 1;
+}
+
+void TouchTargetsTest::tableTouchPicksDrawnRow()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, table);
+    QFETCH(int, x);
+    QFETCH(int, column);
+    for (const QString &step : steps)
+        run(step);
+    auto *shown = formWidget<QTableWidget>(m_window, table);
+    QVERIFY(shown->isVisible());
+    QSignalSpy clicks(shown, &QTableWidget::cellClicked);
+    const QWidget *viewport = shown->viewport();
+    int rowsTouched = 0;
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        // The row's edges are read anew before each touch: a touch may scroll the table.
+        const auto edges = [&] {
+            const int top = shown->rowViewportPosition(row);
+            return std::pair(top, top + shown->rowHeight(row) - 1);
+        };
+        if (shown->isRowHidden(row) || edges().first < 0 || edges().second >= viewport->height())
+            continue;
+        for (const bool lower : {false, true}) {
+            const auto [top, bottom] = edges();
+            const QPoint at = viewport->mapTo(m_window, QPoint(0, lower ? bottom : top));
+            clicks.clear();
+            key_pressure = 0;
+            m_window->Touch_Screen_Connect(x, at.y());
+            QVERIFY2(clicks.size() == 1 && clicks[0][0].toInt() == row && clicks[0][1].toInt() == column,
+                     qPrintable(QStringLiteral("row %1, y %2: %3 clicks, first on row %4")
+                                    .arg(row).arg(at.y()).arg(clicks.size())
+                                    .arg(clicks.isEmpty() ? -1 : clicks[0][0].toInt())));
+        }
+        ++rowsTouched;
+    }
+    QVERIFY2(rowsTouched >= 2, qPrintable(QString::number(rowsTouched)));
 }
 
 // A message comes over a page and goes; then a touch on that page's own target acts. A
@@ -372,6 +468,8 @@ void TouchTargetsTest::pageUnderPopupAnswers_data()
     QTest::newRow("DDU display, number back to 0") << display + QStringList{information, cleared}
                                                    << QPoint(576, 323) << "off_button";
     QTest::newRow("side menu") << display + QStringList{fault, enter} << QPoint(900, 200) << "mvbtelegram";
+    QTest::newRow("diagnosis details") << kDiagnosisList + QStringList{"on_diag_details_clicked", fault, enter}
+                                       << QPoint(170, 390) << "diag_detailcause";
     QTest::newRow("browser's Load File") << browser + QStringList{information, cleared} << QPoint(396, 645)
                                          << "mvbvar_loadfile";
     QTest::newRow("search keyboard") << search + QStringList{information, cleared} << QPoint(100, 530)

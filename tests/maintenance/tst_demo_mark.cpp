@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -89,6 +90,9 @@ void DemoMarkTest::markOnEveryScreen()
     QVERIFY(shown->isVisible());
     QCOMPARE(shown->text(), mark);
     QVERIFY(shown->fontMetrics().horizontalAdvance(mark) < shown->contentsRect().width());
+    // Read from the driver's seat: the classic screens have room for a full-size mark.
+    if (layout == 0)
+        QVERIFY2(QFontInfo(shown->font()).pixelSize() >= 18, qPrintable(QString::number(QFontInfo(shown->font()).pixelSize())));
     QCOMPARE(m_window->childAt(shown->geometry().center()), shown);
     const QStringList covered = underTheMark(shown);
     QVERIFY2(covered.isEmpty(), qPrintable(covered.join(' ')));
