@@ -54,6 +54,13 @@ bool valuesLive()
     return MVB_DDU_Battery_String != QLatin1String("????") && freshness_3100 < 10000 && freshness_1700 < 10000;
 }
 
+// A controller set up again and read once. The set-up writes thousands of words, each a
+// round trip through the line to the emulator's thread: seconds on a busy machine.
+bool controllerBack()
+{
+    return QTest::qWaitFor([] { return MVB_HW_Enable == 0 && valuesLive(); }, 60000);
+}
+
 double processCpuSeconds()
 {
     timespec t{};
@@ -262,7 +269,7 @@ void LinkFaultsTest::lostLineIsReopened()
     QVERIFY(replacement.start());
     publishScenarioStep(replacement, 20.0);
     QVERIFY(replacement.linkTerminal(m_link));
-    QVERIFY(QTest::qWaitFor([] { return MVB_HW_Enable == 0 && valuesLive(); }, 10000));
+    QVERIFY(controllerBack());
     QVERIFY(!MVB_Line_Lost);
     QVERIFY(replacement.isFullOperation());
     thread.requestInterruption();
@@ -318,7 +325,7 @@ void LinkFaultsTest::failedStartIsSetUpAgain()
         late.clearFaults();
     else
         QVERIFY(late.linkTerminal(m_link));
-    QVERIFY(QTest::qWaitFor([] { return MVB_HW_Enable == 0 && valuesLive(); }, 10000));
+    QVERIFY(controllerBack());
     QVERIFY(!MVB_Line_Lost);
     QVERIFY(late.isFullOperation());
     QCOMPARE(failures.seen(), 1);
