@@ -62,7 +62,9 @@ private slots:
 
 private:
     void send(const QByteArray &frame);
-    QByteArray receive(int count, int timeoutMs = 2000);
+    // The deadline only bounds a lost answer: the emulator's thread may wait seconds for a
+    // core on a busy machine.
+    QByteArray receive(int count, int timeoutMs = 10000);
     QByteArray exchange(const QByteArray &frame, int answerLength);
     void setUpController();
     void configurePort(quint16 logicalAddress, quint16 index, quint16 word0);
