@@ -48,10 +48,14 @@ void DerivationThreadsTest::faultsAndWordsSurviveTheBusThread()
 {
     fixture::resetStore();
     std::atomic<bool> busDone{false};
-    std::thread bus([&busDone] {
+    std::atomic<bool> everyFaultRaised{false};
+    // The summary is the bus side's: however the two threads are scheduled, one pass runs
+    // after the GUI side has raised every sub-system once.
+    std::thread bus([&busDone, &everyFaultRaised] {
         mvbvaria derivation;
-        for (int i = 0; i < kBusPasses; ++i)
+        for (int i = 0; i < kBusPasses || !everyFaultRaised; ++i)
             derivation.updatemvbvariables();
+        derivation.updatemvbvariables();
         busDone = true;
     });
 
@@ -71,6 +75,8 @@ void DerivationThreadsTest::faultsAndWordsSurviveTheBusThread()
             seen << MVB_DDU_VCB_String;
         }
         ++round;
+        if (round == 19)
+            everyFaultRaised = true;
     }
     bus.join();
     QCoreApplication::removeTranslator(&catalogue);
