@@ -3,6 +3,7 @@
 
 #include "ddu_raw_data.h"
 #include "default_var.h"
+#include "home_style.h"
 #include "mainwindow_globals.h"
 #include "mvbvar_ext.h"
 #include "picture.h"
@@ -74,7 +75,7 @@ void MainWindow::showDemoMark()
         if (place.shownBox && !box->isVisible())
             continue;
         demoMark->setGeometry(place.inBox ? place.rect.translated(box->pos()) : place.rect);
-        demoMark->setStyleSheet(kDemoMarkStyle.arg(place.points));
+        home::setSheet(demoMark, kDemoMarkStyle.arg(place.points));
         break;
     }
     demoMark->setText(tr("DEMO"));
