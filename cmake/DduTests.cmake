@@ -20,6 +20,8 @@ function(ddu_add_test name)
     cmake_parse_arguments(T "SANITIZE;THREADS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    # A test's own code is not what it measures: unoptimised, it compiles in half the time.
+    target_compile_options(${name} PRIVATE -O0)
     add_test(NAME ${name} COMMAND ${name})
     set(labels "")
     if(T_SANITIZE)

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "form_setup.h"
 #include "mvb_startup.h"
 #include "mvb_thread.h"
 #include "settings.h"
@@ -15,7 +16,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui_MainWindow)
 {
-    ui->setupUi(this);
+    setUpForm(*ui, this);
     relocatePicturePaths();
     read_DDUlogin_file();
     form_load();

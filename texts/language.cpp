@@ -7,6 +7,7 @@
 #include "data_file.h"
 #include "default_var.h"
 #include "derive_words.h"
+#include "form_setup.h"
 #include "fault_globals.h"
 #include "home_globals.h"
 #include "language.h"
@@ -253,7 +254,7 @@ void MainWindow::switchLanguage(int language)
     grpbox_setvisible();
     on_home_clicked();
     QCoreApplication::processEvents();
-    ui->retranslateUi(this);
+    retranslateForm(*ui, this);
     // The gauges take their caption only when built; the form's text pass does not reach it.
     for (QGauge *gauge : {ui->gaugeWidget_4, ui->gaugeddu_speedo})
         gauge->setLabel(QGauge::tr("SPEED"));

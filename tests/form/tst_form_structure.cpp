@@ -2,6 +2,7 @@
 // parents, creation and stacking order, style sheets, captions, focus policies,
 // rectangles, the caption pass and the binding of slots by name.
 #include "ddu_test_main.h"
+#include "form_setup.h"
 #include "formfixture.h"
 #include "mainwindow.h"
 #include "qgauge.h"
@@ -149,7 +150,7 @@ void FormStructureTest::initTestCase()
     QString error;
     QVERIFY2(m_fixture.load(QStringLiteral(FORM_FIXTURES), &error), qPrintable(error));
     QCOMPARE(m_fixture.rows.size(), 834);
-    m_ui.setupUi(&m_window);
+    setUpForm(m_ui, &m_window);
     for (const FormRow &row : m_fixture.rows)
         m_formNames.insert(row.name);
     m_formNames.insert(QStringLiteral("centralWidget"));
@@ -212,7 +213,7 @@ void FormStructureTest::creationOrder()
     QMainWindow window;
     Ui_MainWindow ui;
     qApp->installEventFilter(&recorder);
-    ui.setupUi(&window);
+    setUpForm(ui, &window);
     qApp->removeEventFilter(&recorder);
 
     QStringList order;
@@ -297,7 +298,7 @@ void FormStructureTest::captionPassSetsTextsOnly()
 {
     QMainWindow window;
     Ui_MainWindow ui;
-    ui.setupUi(&window);
+    setUpForm(ui, &window);
     const QString runTimeSheet = QStringLiteral("background-color: rgb(1, 2, 3);");
     for (const FormRow &row : std::as_const(m_fixture.rows)) {
         QObject *o = window.findChild<QObject *>(row.name);
@@ -311,7 +312,7 @@ void FormStructureTest::captionPassSetsTextsOnly()
 
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    ui.retranslateUi(&window);
+    retranslateForm(ui, &window);
     QCoreApplication::removeTranslator(&translator);
 
     QStringList wrong;
@@ -457,14 +458,14 @@ void FormStructureTest::windowName()
 {
     QMainWindow unnamed;
     Ui_MainWindow ui1;
-    ui1.setupUi(&unnamed);
+    setUpForm(ui1, &unnamed);
     QCOMPARE(unnamed.objectName(), QStringLiteral("MainWindow"));
     QCOMPARE(unnamed.size(), QSize(1024, 768));
 
     QMainWindow named;
     named.setObjectName(QStringLiteral("cab"));
     Ui_MainWindow ui2;
-    ui2.setupUi(&named);
+    setUpForm(ui2, &named);
     QCOMPARE(named.objectName(), QStringLiteral("cab"));
 }
 
@@ -472,7 +473,7 @@ void FormStructureTest::slotsBoundByName()
 {
     SlotProbe probe;
     Ui_MainWindow ui;
-    ui.setupUi(&probe);
+    setUpForm(ui, &probe);
     ui.menu->click();
     ui.vcucheck1->click();
     ui.on_button->click();
@@ -501,7 +502,7 @@ void FormStructureTest::headerButtonsStack()
     QFETCH(QString, seen);
     QMainWindow window;
     Ui_MainWindow ui;
-    ui.setupUi(&window);
+    setUpForm(ui, &window);
     window.show();
     for (const QString &name : std::as_const(hidden))
         window.findChild<QWidget *>(name)->hide();

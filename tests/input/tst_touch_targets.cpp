@@ -274,7 +274,7 @@ QList<Target> TouchTargetsTest::targetsOf(const TouchRow &row) const
 {
     const auto widget = [this](const char *name) { return formWidget(m_window, QLatin1String(name)); };
     const auto target = [&](const QRect &hit, QWidget *w, const QRect &drawn, const QString &name) {
-        return Target{hit, w, drawn, name};
+        return Target{hit, w, drawn, name, false, {}};
     };
     switch (row.action) {
     case TouchAction::Grid: {

@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "ddu_test_main.h"
+#include "form_setup.h"
 
 #include <QMap>
 #include <QTranslator>
@@ -40,7 +41,7 @@ void CaptionsTest::englishCatalogueGivesTheSourceTexts()
 {
     QMainWindow window;
     Ui_MainWindow form;
-    form.setupUi(&window);
+    setUpForm(form, &window);
     const QMap<QString, QString> sources = captionsOf(window);
     QCOMPARE(sources.value("lddu_freq_txt"), QStringLiteral("FREQ     Hz"));
 
@@ -55,7 +56,7 @@ void CaptionsTest::englishCatalogueGivesTheSourceTexts()
     }
 
     QCoreApplication::installTranslator(&english);
-    form.retranslateUi(&window);
+    retranslateForm(form, &window);
     QCOMPARE(captionsOf(window), sources);
     QCoreApplication::removeTranslator(&english);
 }
