@@ -54,4 +54,15 @@ inline MainWindow *newInputWindow()
     return window;
 }
 
+// Deletes a window from newInputWindow() and clears what its screens left in the shared
+// state: the fault flag, an open yes/no box and the home layout's toggle.
+inline void deleteInputWindow(MainWindow *&window)
+{
+    delete window;
+    window = nullptr;
+    DDU_Loco_Fault_Present = false;
+    Dialog_Box_YESNO_Enable = 0;
+    screen_toggle = 0;
+}
+
 #endif // INPUT_FIXTURE_H

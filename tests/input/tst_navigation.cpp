@@ -85,11 +85,7 @@ void NavigationTest::init()
 
 void NavigationTest::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
-    DDU_Loco_Fault_Present = false;
-    Dialog_Box_YESNO_Enable = 0;
-    screen_toggle = 0;
+    deleteInputWindow(m_window);
 }
 
 // The test's devices do not exist: the display says so once per line and runs on.

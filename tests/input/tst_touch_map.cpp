@@ -51,11 +51,7 @@ void TouchMapTest::init()
 void TouchMapTest::cleanup()
 {
     delete m_recorder;
-    delete m_window;
-    m_window = nullptr;
-    DDU_Loco_Fault_Present = false;
-    Dialog_Box_YESNO_Enable = 0;
-    screen_toggle = 0;
+    deleteInputWindow(m_window);
 }
 
 void TouchMapTest::header_data()

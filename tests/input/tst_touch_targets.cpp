@@ -125,11 +125,7 @@ void TouchTargetsTest::init()
 
 void TouchTargetsTest::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
-    DDU_Loco_Fault_Present = false;
-    Dialog_Box_YESNO_Enable = 0;
-    screen_toggle = 0;
+    deleteInputWindow(m_window);
     DDU_Language_Select = 0;
     DDU_Maintenance_Password_lock = true;
 }
