@@ -81,12 +81,12 @@ int main(int argc, char *argv[])
 
     QTimer steps;
     QElapsedTimer clock;
-    InchingControl inching;
+    ControlUnit controlUnit;
     clock.start();
     if (parser.isSet(scenario)) {
         QObject::connect(&steps, &QTimer::timeout,
-                         [&] { publishScenarioStep(emulator, clock.elapsed() / 1000.0, {}, &inching); });
-        publishScenarioStep(emulator, 0.0, {}, &inching);
+                         [&] { publishScenarioStep(emulator, clock.elapsed() / 1000.0, {}, &controlUnit); });
+        publishScenarioStep(emulator, 0.0, {}, &controlUnit);
         steps.start(100);
     }
 

@@ -280,8 +280,8 @@ double standing(double s) { return speedKmh(s) == 0.0 ? 1.0 : 0.0; }
 double switchedOffNowAndThen(double s) { return std::fmod(s, 420.0) >= 300.0 && std::fmod(s, 420.0) < 345.0 ? 1.0 : 0.0; }
 
 struct ScenarioSignal {
-    // Bus name; '%' stands for the units 1 and 2, '#' for 1, 2 and 3, all of which send
-    // the same value.
+    // Bus name; '@' stands for the cab in force, '%' for the units 1 and 2, '#' for 1, 2
+    // and 3, all of which send the same value.
     const char *name;
     double (*value)(double seconds);
 };
@@ -291,13 +291,13 @@ const ScenarioSignal kScenario[] = {
     // Identity, cab, direction, mastership.
     {"FLG%_D00_MLocoNum1", constant<30245>},
     {"FLG%_D00_MOdoMeter", odometerKm},
-    {"FLG%_D23_MCab1Active", on},
+    {"FLG%_D23_MCab@Active", on},
     {"FLG1_54_MFLG1MastRq", on},
     {"FLG2_D54_MFLG2MastRq", constant<0>},
-    {"HBB1_D24_LTrvDirFor", on},
-    {"HBB1_D01_LTrvDirFor", on},
-    {"STB1_D24_LTrvDirFor", on},
-    {"STB1_D01_LTrvDirFor", on},
+    {"HBB@_D24_LTrvDirFor", on},
+    {"HBB@_D01_LTrvDirFor", on},
+    {"STB@_D24_LTrvDirFor", on},
+    {"STB@_D01_LTrvDirFor", on},
     {"HBB1_D01_BDetCoCo", on},
     {"HBB1_D01_BDetCoCoR", on},
     {"STB1_D01_BDetCoCo", on},
@@ -431,8 +431,8 @@ const ScenarioSignal kScenario[] = {
     {"FLG%_D54_BSubS14_Off", switchedOffNowAndThen},
 
     // Messages and inching of the active cab's display.
-    {"DDA1_DD46_FaultNum", displayMessage},
-    {"DDA1_97_InchScreenAct", standing},
+    {"DDA@_DD46_FaultNum", displayMessage},
+    {"DDA@_97_InchScreenAct", standing},
 };
 
 struct Driven {
@@ -441,42 +441,82 @@ struct Driven {
     double (*value)(double seconds);
 };
 
-QStringList expanded(const QString &name)
+QStringList expanded(const QString &name, int cab)
 {
+    const QString ofCab = QString(name).replace(QLatin1Char('@'), QString::number(cab));
     const struct { QChar placeholder; const char *units; } kPlaceholders[] = {{'%', "12"}, {'#', "123"}};
     for (const auto &p : kPlaceholders) {
-        if (!name.contains(p.placeholder))
+        if (!ofCab.contains(p.placeholder))
             continue;
         QStringList names;
         for (const char *u = p.units; *u; ++u)
-            names << QString(name).replace(p.placeholder, QLatin1Char(*u));
+            names << QString(ofCab).replace(p.placeholder, QLatin1Char(*u));
         return names;
     }
-    return {name};
+    return {ofCab};
 }
 
-// The scenario's signals with where they travel; a name the bus does not know is
-// reported once and left out.
-const QVector<Driven> &driven()
+// The scenario's signals with `cab` in force, with where they travel; a name the bus
+// does not know is reported and left out.
+QVector<Driven> drivenSignals(int cab)
 {
-    static const QVector<Driven> table = [] {
-        QHash<QString, const RawRow *> byName;
-        for (const RawRow &row : kRawRows)
-            byName.insert(QLatin1String(row.name), &row);
-        QVector<Driven> result;
-        for (const ScenarioSignal &entry : kScenario) {
-            for (const QString &name : expanded(QLatin1String(entry.name))) {
-                const RawRow *row = byName.value(name);
-                if (!row || row->read < 1 || row->read > kReadCount) {
-                    qWarning("mvbc_emulator: the scenario's signal %s is not on the bus", qPrintable(name));
-                    continue;
-                }
-                result.append({name, row, entry.value});
+    QHash<QString, const RawRow *> byName;
+    for (const RawRow &row : kRawRows)
+        byName.insert(QLatin1String(row.name), &row);
+    QVector<Driven> result;
+    for (const ScenarioSignal &entry : kScenario) {
+        for (const QString &name : expanded(QLatin1String(entry.name), cab)) {
+            const RawRow *row = byName.value(name);
+            if (!row || row->read < 1 || row->read > kReadCount) {
+                qWarning("mvbc_emulator: the scenario's signal %s is not on the bus", qPrintable(name));
+                continue;
             }
+            result.append({name, row, entry.value});
         }
-        return result;
-    }();
-    return table;
+    }
+    return result;
+}
+
+// --- The cab in force ---------------------------------------------------------------------
+
+struct Cab {
+    int number;
+    quint16 telegramPort;        // its display's telegram
+    const char *setSpeedSignal;  // the inching set speed in its display dataset
+};
+
+const Cab kCabs[] = {
+    {1, 3015, "DDA1_97_WSetSpeedInch"},
+    {2, 3201, "DDA2_97_WSetSpeedInch"},
+};
+
+const Cab &cab(int number) { return kCabs[number - 1]; }
+
+const QVector<Driven> &driven(int cabNumber)
+{
+    static const QVector<Driven> tables[] = {drivenSignals(kCabs[0].number), drivenSignals(kCabs[1].number)};
+    return tables[cabNumber - 1];
+}
+
+// The cab in force becomes the one whose display alone sent telegrams since the last
+// step. A new cab's display starts with no request seen.
+void followTheSendingCab(const MvbcEmulator &emulator, ControlUnit &control)
+{
+    const Cab *sending = nullptr;
+    int sendingCount = 0;
+    for (const Cab &c : kCabs) {
+        const int sent = emulator.sourceWriteCount(c.telegramPort);
+        if (sent != control.telegramsSeen.value(c.telegramPort)) {
+            sending = &c;
+            ++sendingCount;
+        }
+        control.telegramsSeen.insert(c.telegramPort, sent);
+    }
+    if (sendingCount == 1 && sending->number != control.cab) {
+        control.cab = sending->number;
+        control.upSeen = false;
+        control.downSeen = false;
+    }
 }
 
 // --- Remote I/O units ---------------------------------------------------------------------
@@ -590,7 +630,6 @@ quint16 portAgeMs(quint16 port, double seconds)
 
 // --- Inching ------------------------------------------------------------------------------
 
-constexpr quint16 kCab1TelegramPort = 3015;
 constexpr double kInchingStepKmh = 0.5;
 constexpr double kInchingTopKmh = 15.0;
 
@@ -603,48 +642,51 @@ const RawRow &rawRow(const char *name)
     qFatal("mvbc_emulator: the bus has no signal %s", name);
 }
 
-// Answers the cab 1 display's inching requests (bus bits 0 and 1 of word 2 of its
-// telegram, each raised for some cycles per press) while inching mode is active, and
-// reports the set speed in the cab's display dataset.
-void answerInching(const MvbcEmulator &emulator, double seconds, InchingControl &inching,
+// Answers the inching requests of the display of the cab in force (bus bits 0 and 1 of
+// word 2 of its telegram, each raised for some cycles per press) while inching mode is
+// active, and reports the set speed in the cab's display dataset.
+void answerInching(const MvbcEmulator &emulator, double seconds, ControlUnit &control,
                    QMap<quint16, QVector<quint16>> &datasets)
 {
-    const QVector<quint16> telegram = emulator.sourceWords(kCab1TelegramPort);
+    const Cab &inForce = cab(control.cab);
+    const QVector<quint16> telegram = emulator.sourceWords(inForce.telegramPort);
     const quint16 request = telegram.size() > 2 ? telegram[2] : 0;
     const bool up = request & (1u << 8);
     const bool down = request & (1u << 9);
     if (standing(seconds) != 0.0) {
-        if (up && !inching.upSeen)
-            inching.setSpeedKmh += kInchingStepKmh;
-        if (down && !inching.downSeen)
-            inching.setSpeedKmh -= kInchingStepKmh;
-        inching.setSpeedKmh = std::clamp(inching.setSpeedKmh, 0.0, kInchingTopKmh);
+        if (up && !control.upSeen)
+            control.inchingSetSpeedKmh += kInchingStepKmh;
+        if (down && !control.downSeen)
+            control.inchingSetSpeedKmh -= kInchingStepKmh;
+        control.inchingSetSpeedKmh = std::clamp(control.inchingSetSpeedKmh, 0.0, kInchingTopKmh);
     }
-    inching.upSeen = up;
-    inching.downSeen = down;
-    static const RawRow &setSpeed = rawRow("DDA1_97_WSetSpeedInch");
+    control.upSeen = up;
+    control.downSeen = down;
+    const RawRow &setSpeed = rawRow(inForce.setSpeedSignal);
     quint16 &word = datasets[kReads[setSpeed.read - 1].port][setSpeed.word];
-    word = encode(setSpeed, inching.setSpeedKmh, word);
+    word = encode(setSpeed, control.inchingSetSpeedKmh, word);
 }
 
 } // namespace
 
 void publishScenarioStep(MvbcEmulator &emulator, double seconds, const QSet<quint16> &silent,
-                         InchingControl *inching)
+                         ControlUnit *control)
 {
+    if (control)
+        followTheSendingCab(emulator, *control);
     // Twice the display's age limit of 10 s.
     constexpr quint16 kSilentAgeMs = 20000;
     QMap<quint16, QVector<quint16>> datasets;
     for (const ReadPort &read : kReads)
         datasets[read.port].resize(1 << read.fCode);
-    for (const Driven &signal : driven()) {
+    for (const Driven &signal : driven(control ? control->cab : ControlUnit().cab)) {
         QVector<quint16> &words = datasets[kReads[signal.row->read - 1].port];
         if (signal.row->word < words.size())
             words[signal.row->word] = encode(*signal.row, signal.value(seconds), words[signal.row->word]);
     }
     writeRemoteIo(datasets, seconds);
-    if (inching)
-        answerInching(emulator, seconds, *inching, datasets);
+    if (control)
+        answerInching(emulator, seconds, *control, datasets);
     for (auto dataset = datasets.cbegin(); dataset != datasets.cend(); ++dataset) {
         const quint16 port = dataset.key();
         emulator.publish(port, dataset.value(), silent.contains(port) ? kSilentAgeMs : portAgeMs(port, seconds));
@@ -654,14 +696,14 @@ void publishScenarioStep(MvbcEmulator &emulator, double seconds, const QSet<quin
 QStringList scenarioSignals()
 {
     QStringList names;
-    for (const Driven &signal : driven())
+    for (const Driven &signal : driven(ControlUnit().cab))
         names << signal.name;
     return names;
 }
 
 double scenarioValue(const QString &name, double seconds)
 {
-    for (const Driven &signal : driven()) {
+    for (const Driven &signal : driven(ControlUnit().cab)) {
         if (signal.name == name)
             return signal.value(seconds);
     }

@@ -137,9 +137,9 @@ public:
 
 private:
     // Publishes the run as it stands at `seconds` and makes one bus cycle of the display.
-    lmvf::PortCycle cycleAt(double seconds, InchingControl *inching = nullptr)
+    lmvf::PortCycle cycleAt(double seconds, ControlUnit *control = nullptr)
     {
-        publishScenarioStep(*m_emulator, seconds, {}, inching);
+        publishScenarioStep(*m_emulator, seconds, {}, control);
         lmvf::PortCycle cycle;
         lmvf_fun->readPorts(cycle);
         StoreLock lock;
@@ -318,43 +318,101 @@ private slots:
 
     void inchingRequestsMoveTheSetSpeed_data()
     {
+        QTest::addColumn<int>("cab");
         QTest::addColumn<double>("seconds");
         QTest::addColumn<double>("setSpeed");
         QTest::addColumn<QString>("presses");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("up") << kStanding << 0.0 << "U" << "0.5";
-        QTest::newRow("up twice") << kStanding << 0.0 << "UU" << "1.0";
-        QTest::newRow("up, down") << kStanding << 0.0 << "UD" << "0.0";
-        QTest::newRow("down at 0") << kStanding << 0.0 << "D" << "0.0";
-        QTest::newRow("up at the top") << kStanding << 14.5 << "UU" << "15.0";
-        QTest::newRow("not while moving") << kAccelerating << 2.0 << "U" << "2.0";
+        const struct {
+            const char *name;
+            double seconds;
+            double setSpeed;
+            const char *presses;
+            const char *shown;
+        } kCases[] = {
+            {"up", kStanding, 0.0, "U", "0.5"},
+            {"up twice", kStanding, 0.0, "UU", "1.0"},
+            {"up, down", kStanding, 0.0, "UD", "0.0"},
+            {"down at 0", kStanding, 0.0, "D", "0.0"},
+            {"up at the top", kStanding, 14.5, "UU", "15.0"},
+            {"not while moving", kAccelerating, 2.0, "U", "2.0"},
+        };
+        for (int cab : {1, 2}) {
+            for (const auto &c : kCases)
+                QTest::addRow("cab %d: %s", cab, c.name) << cab << c.seconds << c.setSpeed
+                                                         << QString(c.presses) << QString(c.shown);
+        }
     }
 
-    // Each press is sent for its cycles as the display sends it; the control unit counts
-    // a press once, however many cycles carry it.
+    // The display installed in either cab makes its cab the one in force, and is answered
+    // there. Each press is sent for its cycles as the display sends it; the control unit
+    // counts a press once, however many cycles carry it.
     void inchingRequestsMoveTheSetSpeed()
     {
+        QFETCH(int, cab);
         QFETCH(double, seconds);
         QFETCH(double, setSpeed);
         QFETCH(QString, presses);
         QFETCH(QString, shown);
-        Selected_CAB_Type = 1;
-        InchingControl inching;
-        inching.setSpeedKmh = setSpeed;
-        cycleAt(seconds, &inching);
+        Selected_CAB_Type = cab;
+        ControlUnit control;
+        control.inchingSetSpeedKmh = setSpeed;
+        // The first telegram of this display makes its cab the one in force.
+        cycleAt(seconds, &control);
+        cycleAt(seconds, &control);
         for (const QChar press : presses) {
             const bool up = press == QLatin1Char('U');
             (up ? inching_up_timeout : inching_down_timeout) = 0;
             (up ? MVB_Inching_UP : MVB_Inching_DOWN) = true;
             for (int cycle = 0; cycle < 12; ++cycle)
-                cycleAt(seconds, &inching);
+                cycleAt(seconds, &control);
             QVERIFY(!MVB_Inching_UP && !MVB_Inching_DOWN);
         }
-        cycleAt(seconds, &inching);
+        cycleAt(seconds, &control);
         Selected_CAB_Type = 0;
         StoreLock lock;
+        QCOMPARE(MVB_DDU_Cab_Active, cab);
         QCOMPARE(MVB_DDU_Inching_Set_Speed_String, shown);
         QCOMPARE(MVB_DDU_Inching_mod_Active, seconds == kStanding ? 1 : 0);
+    }
+
+    void cabInForceFollowsTheDisplay_data()
+    {
+        QTest::addColumn<QList<int>>("cabs");
+        QTest::newRow("cab 1") << QList<int>{1};
+        QTest::newRow("cab 2") << QList<int>{2};
+        QTest::newRow("cab 1, then cab 2") << QList<int>{1, 2};
+        QTest::newRow("cab 2, then cab 1") << QList<int>{2, 1};
+        QTest::newRow("cab 2, no cab: cab 2 stays") << QList<int>{2, 0};
+    }
+
+    // The display configured for a cab in turn: the cab whose display last sent is
+    // active, drives forward and gets the messages and the inching state in its own
+    // display dataset; the other cab's dataset stays clear.
+    void cabInForceFollowsTheDisplay()
+    {
+        QFETCH(QList<int>, cabs);
+        ControlUnit control;
+        int inForce = control.cab;
+        for (int cab : cabs) {
+            Selected_CAB_Type = cab;
+            for (int cycle = 0; cycle < 3; ++cycle)
+                cycleAt(kStanding, &control);
+            if (cab != 0)
+                inForce = cab;
+        }
+        Selected_CAB_Type = 0;
+        StoreLock lock;
+        QCOMPARE(control.cab, inForce);
+        QCOMPARE(MVB_DDU_Cab_Active, inForce);
+        QCOMPARE(MVB_DDU_Direction, 1);
+        QCOMPARE(MVB_DDU_Fault_No, 93);
+        QCOMPARE(MVB_DDU_Inching_mod_Active, 1);
+        const bool cab1 = inForce == 1;
+        QCOMPARE(int(DDA1_DD46_FaultNum), cab1 ? 93 : 0);
+        QCOMPARE(int(DDA2_DD46_FaultNum), cab1 ? 0 : 93);
+        QCOMPARE(int(DDA1_97_InchScreenAct), cab1 ? 1 : 0);
+        QCOMPARE(int(DDA2_97_InchScreenAct), cab1 ? 0 : 1);
     }
 
     void everySignalArrivesAsPublished_data()
