@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// Runs the board's shell programs (reboot, date, hwclock, mount, umount, cp) as a
+// Runs the board's shell programs (reboot, date, hwclock, mount, umount) as a
 // program with an argument list, never through a shell, so no text of an operator or a
 // file can change what runs. The program is looked up in DduSettings::binDir() when
 // that is set, else in the normal search path. GUI thread.

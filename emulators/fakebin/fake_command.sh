@@ -1,6 +1,6 @@
 #!/bin/sh
 # Recording stand-in for one of the board's shell programs. It is installed under the
-# program's name (reboot, date, hwclock, mount, umount, cp) and changes nothing: it
+# program's name (reboot, date, hwclock, mount, umount) and changes nothing: it
 # appends its name and arguments, one line, to the file named by DDU_FAKE_LOG, and exits
 # with status 1 when its name is listed in DDU_FAKE_FAIL (blank-separated), else 0.
 # In a demonstration run (DDU_FAKE_RUN=1, given only by scripts/run_settings.sh) the line
