@@ -7,8 +7,11 @@
 # typed here go to the line simulator: "key <code>" presses a key, "touch <x> <y>" touches
 # the screen (see the README). The display's settings come from scripts/run_settings.sh:
 # nothing the display runs (reboot, date, hwclock, mount, ...) touches this machine, each
-# such command is printed here instead, and a restart ends the run.
+# such command is printed here instead, and a restart ends the run. Whatever fails is said
+# here, and the run then ends with a non-zero status.
 set -euo pipefail
+fail() { echo "./run.sh: $*" >&2; exit 1; }
+trap 'fail "stopped: $BASH_COMMAND failed (status $?)"' ERR
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
@@ -22,15 +25,14 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$run_dir"' EXIT
 wait_for() { for _ in $(seq 50); do [ -e "$1" ] && return 0; sleep 0.1; done; return 1; }
 
 build/emulators/mvbc/mvbc_emulator --paced --scenario --link "$run_dir/siu" &
-wait_for "$run_dir/siu"
+wait_for "$run_dir/siu" || fail "the bus controller emulator did not start"
 
 # The simulator reads its commands from a FIFO kept open here, fed by what is typed.
 mkfifo "$run_dir/input"
 exec 3<>"$run_dir/input"
 build/emulators/inputline/inputline_simulator --keypad-link "$run_dir/keypad" \
     --touch-link "$run_dir/touch" <&3 &
-wait_for "$run_dir/keypad"
-wait_for "$run_dir/touch"
+wait_for "$run_dir/keypad" && wait_for "$run_dir/touch" || fail "the keypad/touch line simulator did not start"
 
 export DDU_SIU_DEVICE="$run_dir/siu"
 export DDU_KEYPAD_DEVICE="$run_dir/keypad"
@@ -47,6 +49,7 @@ if [ -z "${DISPLAY:-}" ]; then
     # Xvfb picks a free display number itself and reports it.
     Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$run_dir/display" &
     for _ in $(seq 50); do [ -s "$run_dir/display" ] && break; sleep 0.1; done
+    [ -s "$run_dir/display" ] || fail "the virtual X display (Xvfb) did not start"
     export DISPLAY=":$(head -n1 "$run_dir/display")"
     port=$(free_port 5900)
     x11vnc -display "$DISPLAY" -localhost -rfbport "$port" -forever -shared -nopw -quiet &
@@ -65,5 +68,7 @@ wait "$display" || status=$?
 if [ "$status" -eq $((128 + 15)) ]; then
     echo "The display was restarted; the run ends here."
     status=0
+elif [ "$status" -ne 0 ]; then
+    echo "./run.sh: the display was not started or ended in failure (status $status, see above); the run ends here." >&2
 fi
 exit "$status"

@@ -5,15 +5,22 @@
 # real-time clock, the USB stick and the micro SD card, and a stick folder holding a copy of
 # the built display program, so that the update box can be tried and the update succeeds.
 # It points the display's settings at them, prints the two access codes in force for the
-# run, and then runs <program> in its own place (same process id).
-# The board's programs the display runs (reboot, date, hwclock, mount, umount, cp) are the
+# run, and then runs <program> in its own place (same process id). When any of that fails
+# it says what failed and ends with a non-zero status; <program> is then not started.
+# The board's programs the display runs (reboot, date, hwclock, mount, umount) are the
 # recording stand-ins of <build folder>/fakebin: each command is printed on the terminal as
 # "recorded, not run: ..." and nothing is run; reboot ends the display as the board's
 # restart would. Only a non-empty DDU_BIN_DIR set by the user replaces them.
 set -euo pipefail
+not_started() {
+    echo "run_settings.sh: $1; the display was not started." >&2
+    exit "$2"
+}
+trap 'not_started "the set-up of the run failed at: $BASH_COMMAND (status $?)" $?' ERR
 build=$(realpath "$1")
 run=$(realpath "$2")
 shift 2
+command -v "$1" >/dev/null || not_started "$1 cannot be run" 1
 
 cp -a "$build/data" "$run/data"
 mkdir -p "$run/devices" "$run/stick"
@@ -28,7 +35,7 @@ export DDU_MOUNT_POINT="$run/stick"
 unset DDU_FAKE_FAIL
 if [ -n "${DDU_BIN_DIR:-}" ]; then
     echo "DDU_BIN_DIR is set: the display runs the programs in $DDU_BIN_DIR (reboot, date, hwclock," \
-         "mount, umount, cp) on this machine."
+         "mount, umount) on this machine."
 else
     unset DDU_FAKE_LOG
     export DDU_BIN_DIR="$build/fakebin" DDU_FAKE_RUN=1

@@ -1,7 +1,9 @@
 // The display under the settings that ./run.sh gives it, from the one script both use: a
 // maintainer's "Set Date/Time" and "Restart" reach only the recording stand-ins, each
 // command is printed as it happens, and the restart ends the display as the board's
-// would. A first entry on PATH that records and fails shows that nothing else runs.
+// would. A first entry on PATH that records and fails shows that nothing else runs. A
+// set-up that fails, or a display program that cannot run, is said and ends the script
+// with a failure before the display starts.
 
 #include "access_codes.h"
 #include "ddu_test_main.h"
@@ -18,13 +20,13 @@ namespace {
 
 // The board's programs the display runs (the settings script itself copies with this
 // machine's cp).
-const char *const kBoardPrograms[] = {"reboot", "date", "hwclock", "mount", "umount"};
+const QStringList kBoardPrograms = {"reboot", "date", "hwclock", "mount", "umount"};
 
-// Stand-ins of the board's programs that note their name in `log` and fail.
-bool writeTrap(const QString &folder, const QString &log)
+// Stand-ins of `programs` in `folder` that note their name in `log` and fail.
+bool writeFailingStandIns(const QString &folder, const QStringList &programs, const QString &log)
 {
-    for (const char *program : kBoardPrograms) {
-        QFile file(QDir(folder).filePath(QLatin1String(program)));
+    for (const QString &program : programs) {
+        QFile file(QDir(folder).filePath(program));
         if (!file.open(QIODevice::WriteOnly))
             return false;
         file.write(QStringLiteral("#!/bin/sh\necho \"$0 $*\" >> '%1'\nexit 1\n").arg(log).toUtf8());
@@ -48,26 +50,43 @@ private slots:
 void RunSettingsTest::pressesReachOnlyTheStandIns_data()
 {
     QTest::addColumn<bool>("ownBinFolder");
-    QTest::newRow("the run's stand-ins") << false;
-    QTest::newRow("a bin folder of the user's") << true;
+    QTest::addColumn<QString>("failingHere");   // a program of this machine that fails
+    QTest::addColumn<QString>("program");       // empty: the pressing display
+    QTest::addColumn<QString>("failure");       // what the script says, empty: nothing fails
+    QTest::newRow("the run's stand-ins") << false << "" << "" << "";
+    QTest::newRow("a bin folder of the user's") << true << "" << "" << "";
+    QTest::newRow("the copy of the data tree fails")
+        << false << "cp" << ""
+        << "run_settings.sh: the set-up of the run failed at: cp .*\\(status 1\\); the display was not started\\.";
+    QTest::newRow("no display program")
+        << false << "" << "no_such_display"
+        << "run_settings.sh: no_such_display cannot be run; the display was not started\\.";
 }
 
 void RunSettingsTest::pressesReachOnlyTheStandIns()
 {
     QFETCH(bool, ownBinFolder);
+    QFETCH(QString, failingHere);
+    QFETCH(QString, program);
+    QFETCH(QString, failure);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString run = dir.filePath(QStringLiteral("run"));
     const QString trap = dir.filePath(QStringLiteral("trap"));
     const QString trapLog = dir.filePath(QStringLiteral("trap.log"));
+    const QString failing = dir.filePath(QStringLiteral("failing"));
+    const QString failingLog = dir.filePath(QStringLiteral("failing.log"));
     const QString userLog = dir.filePath(QStringLiteral("user.log"));
-    QVERIFY(QDir().mkpath(run) && QDir().mkpath(trap));
-    QVERIFY(writeTrap(trap, trapLog));
+    QVERIFY(QDir().mkpath(run) && QDir().mkpath(trap) && QDir().mkpath(failing));
+    QVERIFY(writeFailingStandIns(trap, kBoardPrograms, trapLog));
+    if (!failingHere.isEmpty())
+        QVERIFY(writeFailingStandIns(failing, {failingHere}, failingLog));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"), trap + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("PATH"), failing + QLatin1Char(':') + trap + QLatin1Char(':')
+                                                   + environment.value(QStringLiteral("PATH")));
     // A failing stand-in would turn the presses into failures: the script clears this.
-    environment.insert(QStringLiteral("DDU_FAKE_FAIL"), QStringLiteral("reboot date hwclock mount umount cp"));
+    environment.insert(QStringLiteral("DDU_FAKE_FAIL"), kBoardPrograms.join(QLatin1Char(' ')));
     environment.remove(QStringLiteral("DDU_BIN_DIR"));
     environment.remove(QStringLiteral("DDU_FAKE_LOG"));
     if (ownBinFolder) {
@@ -79,7 +98,7 @@ void RunSettingsTest::pressesReachOnlyTheStandIns()
     display.setProcessEnvironment(environment);
     display.setProcessChannelMode(QProcess::MergedChannels);
     display.start(QStringLiteral("bash"), {QStringLiteral(RUN_SETTINGS_SCRIPT), QStringLiteral(BUILD_FOLDER), run,
-                                            QStringLiteral(RUN_PRESSES)});
+                                            program.isEmpty() ? QStringLiteral(RUN_PRESSES) : program});
     QVERIFY(display.waitForFinished(120000));
     const QString output = QString::fromLocal8Bit(display.readAll());
     const auto said = [&](const QString &pattern) {
@@ -88,6 +107,17 @@ void RunSettingsTest::pressesReachOnlyTheStandIns()
     };
 
     QVERIFY2(!QFile::exists(trapLog), qPrintable(output));
+    if (!failure.isEmpty()) {
+        QVERIFY2(said(failure), qPrintable(output));
+        QCOMPARE(display.exitStatus(), QProcess::NormalExit);
+        QVERIFY(display.exitCode() != 0);
+        QCOMPARE(QFile::exists(failingLog), !failingHere.isEmpty());
+        // Nothing of the display: no codes, no command, no press.
+        QVERIFY2(!output.contains(QStringLiteral("Access codes")), qPrintable(output));
+        QVERIFY2(!output.contains(QStringLiteral("recorded")), qPrintable(output));
+        QVERIFY2(!output.contains(QStringLiteral("run_presses")), qPrintable(output));
+        return;
+    }
     const QString rtc = QRegularExpression::escape(run + QStringLiteral("/devices/rtc0"));
     const AccessCodes codes = readAccessCodes(run + QStringLiteral("/data/file/access/access.ini"));
     QVERIFY2(said(QStringLiteral("Access codes of this run \\(.*\\): maintenance menu %1, settings and software update %2")
