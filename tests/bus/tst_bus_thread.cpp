@@ -53,7 +53,8 @@ private slots:
         QTest::newRow("set 0 again") << "32022" << "" << 2 << 60 << "10" << "3.9";
     }
 
-    // The sets in turn, each by one direct step: no test waits the 2000 ms pause.
+    // The sets in turn, each by one direct step: no test waits the 2000 ms pause. A
+    // message present when the demonstration starts stays: no set writes a message number.
     void demonstrationSets()
     {
         QFETCH(QString, loco);
@@ -66,6 +67,8 @@ private slots:
         if (QTest::currentDataTag() == QLatin1String("set 0")) {
             StoreLock lock;
             MVB_DDU_BP_Pressure_String = "before";
+            MVB_DDU_Fault_No = 10105;
+            MVB_DDU_Fault2_No = 20203;
         }
         thread.demonstrationStep();
         StoreLock lock;
@@ -75,6 +78,8 @@ private slots:
         QCOMPARE(MVB_DDU_Speed, speed);
         QCOMPARE(MVB_DDU_BE_Actual_String, effort);
         QCOMPARE(MVB_DDU_BP_Pressure_String, brakePipe);
+        QCOMPARE(MVB_DDU_Fault_No, 10105);
+        QCOMPARE(MVB_DDU_Fault2_No, 20203);
     }
 
     void subSystemsRestoredAfterDemonstration()
