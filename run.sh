@@ -32,7 +32,9 @@ mkfifo "$run_dir/input"
 exec 3<>"$run_dir/input"
 build/emulators/inputline/inputline_simulator --keypad-link "$run_dir/keypad" \
     --touch-link "$run_dir/touch" <&3 &
-wait_for "$run_dir/keypad" && wait_for "$run_dir/touch" || fail "the keypad/touch line simulator did not start"
+for line in keypad touch; do
+    wait_for "$run_dir/$line" || fail "the keypad/touch line simulator did not start"
+done
 
 export DDU_SIU_DEVICE="$run_dir/siu"
 export DDU_KEYPAD_DEVICE="$run_dir/keypad"
