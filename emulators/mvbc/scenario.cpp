@@ -494,7 +494,12 @@ const Cab &cab(int number) { return kCabs[number - 1]; }
 
 const QVector<Driven> &driven(int cabNumber)
 {
-    static const QVector<Driven> tables[] = {drivenSignals(kCabs[0].number), drivenSignals(kCabs[1].number)};
+    static const QVector<QVector<Driven>> tables = [] {
+        QVector<QVector<Driven>> byCab;
+        for (const Cab &c : kCabs)
+            byCab.append(drivenSignals(c.number));
+        return byCab;
+    }();
     return tables[cabNumber - 1];
 }
 
