@@ -10,11 +10,17 @@
 namespace DataFile {
 
 // Opens `path` into `file` when it is a regular file (a link to one is followed), without
-// waiting on it. On failure `why` says why and `file` stays closed.
+// waiting on it. Nothing else is opened at all, and a file that something else replaces
+// while it is opened is let go. On failure `why` says why and `file` stays closed.
 bool open(QFile &file, const QString &path, QString *why, QIODevice::OpenMode mode = QIODevice::ReadOnly);
 
 // Whether `path` is a regular file that opens for reading (as open() takes it).
 bool isReadable(const QString &path);
+
+// What stands at a path, a link followed to its end: nothing that can be reached, a
+// regular file, or something else (a FIFO, a device, a folder).
+enum class Kind { Absent, Regular, Other };
+Kind kindOf(const QString &path);
 
 } // namespace DataFile
 

@@ -9,7 +9,6 @@
 #include "picture.h"
 #include "pixy_thread.h"
 #include "screen_id.h"
-#include "settings.h"
 #include "bus_shared.h"
 #include "table_cells.h"
 #include "shell_globals.h"
@@ -111,16 +110,13 @@ void MainWindow::dds_screen_table()
     applyListLook(table);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setAutoScroll(false);
-    QString sheet = QStringLiteral(
+    table->setStyleSheet(sheetWithPictures(QStringLiteral(
         "QAbstractItemView::indicator {width: 27px;height:27px;margin-left:7px;border: 2px solid #666666;}"
         "QAbstractItemView::indicator:checked {image: url(/home/mox/img/rms/tick.png);}"
         "QTableWidget {border: 2px solid rgb(50,50,50);border-right: rgba(0,0,0,0);gridline-color: rgb(75, 75, 75);}"
         "QHeaderView::section {height: 47px;width:670px;background-color:#1d414a;color: #757575;"
         "text-align: center;font-family: Tahoma;font-size:23px;border-style: none;"
-        "border-bottom: 1px solid #4b4b4b;border-right: 2px solid #4b4b4b;border-top: 1px solid #4b4b4b;}");
-    // The sheet names its picture under the board's data root.
-    sheet.replace(QStringLiteral("/home/mox/"), DduSettings::home() + QLatin1Char('/'));
-    table->setStyleSheet(sheet);
+        "border-bottom: 1px solid #4b4b4b;border-right: 2px solid #4b4b4b;border-top: 1px solid #4b4b4b;}")));
     table->verticalScrollBar()->setStyleSheet(QStringLiteral(
         "QScrollBar:vertical {    border: 0,0,0;    background:transparent;    width:85px;    height:100px;"
         "    margin: 147px 0px 147px 0px;}"

@@ -16,9 +16,7 @@ int Selected_MVB_Type = 0;
 
 namespace {
 
-// The six settings with the range of their enums; a value outside it (a hand-made file)
-// is replaced by the value of a display without settings, 0.
-// They are written in this order.
+// The six settings with the range of their enums, in the order they are written.
 struct Setting {
     const char *tag;
     int lowest;
@@ -35,25 +33,44 @@ const Setting kSettings[] = {
      [] { return Selected_DDU_Type; }},
     {"MVB", 0, MVB_ESD_enum_select, [](int value) { Selected_MVB_Type = value; }, [] { return Selected_MVB_Type; }},
 };
+// The value of a display without settings.
 constexpr int kSettingDefault = 0;
+// Of a text that is not a number, the debug line shows at most this much.
+constexpr int kShownTextLength = 40;
+
+// A hand-made file may hold any text: what is not a number, or not one of the setting's
+// values, is told in one line and replaced by the value of a display without settings.
+int checkedValue(const Setting &setting, const QString &text)
+{
+    bool isNumber = false;
+    const qlonglong value = text.toLongLong(&isNumber);
+    if (!isNumber) {
+        const QString shown = text.simplified();
+        qDebug().noquote() << QStringLiteral("DDU.xml: %1 %2 is not a number, %3 taken")
+                                  .arg(QLatin1String(setting.tag))
+                                  .arg(shown.isEmpty() ? QStringLiteral("(empty)") : shown.left(kShownTextLength))
+                                  .arg(kSettingDefault);
+        return kSettingDefault;
+    }
+    if (value < setting.lowest || value > setting.highest) {
+        qDebug().noquote() << QStringLiteral("DDU.xml: %1 %2 is outside %3 to %4, %5 taken")
+                                  .arg(QLatin1String(setting.tag))
+                                  .arg(value)
+                                  .arg(setting.lowest)
+                                  .arg(setting.highest)
+                                  .arg(kSettingDefault);
+        return kSettingDefault;
+    }
+    return int(value);
+}
 
 void readSetting(const QDomElement &e)
 {
     for (const Setting &setting : kSettings) {
-        if (e.tagName() != QLatin1String(setting.tag))
-            continue;
-        int value = e.text().toInt();
-        if (value < setting.lowest || value > setting.highest) {
-            qDebug().noquote() << QStringLiteral("DDU.xml: %1 %2 is outside %3 to %4, %5 taken")
-                                      .arg(QLatin1String(setting.tag))
-                                      .arg(value)
-                                      .arg(setting.lowest)
-                                      .arg(setting.highest)
-                                      .arg(kSettingDefault);
-            value = kSettingDefault;
+        if (e.tagName() == QLatin1String(setting.tag)) {
+            setting.store(checkedValue(setting, e.text()));
+            return;
         }
-        setting.store(value);
-        return;
     }
 }
 

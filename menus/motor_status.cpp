@@ -4,8 +4,8 @@
 #include "derive_rules.h"
 #include "lmvf_ext.h"
 #include "mvbvar_ext.h"
+#include "picture.h"
 #include "process_info_pages.h"
-#include "settings.h"
 #include "store_lock.h"
 #include "table_cells.h"
 
@@ -76,7 +76,7 @@ const MotorLayout kLayouts[] = {
 
 const QString kTableStyle = QStringLiteral(
     "QAbstractItemView::indicator {width: 27px;height:27px;margin-left:7px;border: 2px solid #666666;}"
-    "QAbstractItemView::indicator:checked {image: url(%1/img/rms/tick.png);}"
+    "QAbstractItemView::indicator:checked {image: url(/home/mox/img/rms/tick.png);}"
     "QTableWidget {border: 2px solid rgb(50,50,50);border-right: rgba(0,0,0,0);gridline-color: rgb(75, 75, 75);}"
     "QHeaderView::section {height: 47px;width:670px;background-color:#315a66;color: #757575;"
     "text-align: center;font-family: Tahoma;font-size:25px;border-style: none;"
@@ -158,7 +158,7 @@ void MainWindow::on_motor_status_clicked()
     setUpStatusTable(table);
     table->setAutoScroll(false);
     table->horizontalHeader()->setVisible(true);
-    table->setStyleSheet(kTableStyle.arg(DduSettings::home()));
+    table->setStyleSheet(sheetWithPictures(kTableStyle));
 
     Keyboard_Key_Global_Reset();
     Key_Pressed_Function();

@@ -148,7 +148,9 @@ void siu_closePort()
 INTEGER32 siu_openPort()
 {
     const QByteArray device = DduSettings::siuDevice().toLocal8Bit();
-    const int fd = ::open(device.constData(), O_RDWR | O_NOCTTY | O_NDELAY);
+    // The programs the display starts (a mount, a new program on trial) must not hold the
+    // controller's line.
+    const int fd = ::open(device.constData(), O_RDWR | O_NOCTTY | O_NDELAY | O_CLOEXEC);
     if (fd == -1) {
         if (mvb_PrintLines)
             std::perror("open_port: Unable to open port - ");

@@ -11,7 +11,6 @@
 #include "picture.h"
 #include "screen_id.h"
 #include "shell_globals.h"
-#include "settings.h"
 #include "signal_descriptor.h"
 #include "table_cells.h"
 #include "variable_browser.h"
@@ -97,14 +96,15 @@ int nearestShownRow(const QTableWidget *table, int rows, int from, int step)
 
 QString variableTableSheet(const QString &indicatorBorder)
 {
-    return QStringLiteral(
-               "QAbstractItemView::indicator {width: 27px;height:27px;margin-left:7px;%1}"
-               "QAbstractItemView::indicator:checked {image: url(%2/img/rms/tick.png);}"
-               "QTableWidget {border: 2px solid rgb(50,50,50);border-right: rgba(0,0,0,0);gridline-color: rgb(75, 75, 75);}"
-               "QHeaderView::section {height: 47px;width:670px;background-color:#1d414a;text-align: center;"
-               "font-family: Tahoma;font-size:23px;border-style: none;border-bottom: 1px solid #4b4b4b;"
-               "border-right: 2px solid #4b4b4b;border-top: 1px solid #4b4b4b;}")
-        .arg(indicatorBorder, DduSettings::home());
+    return sheetWithPictures(
+        QStringLiteral(
+            "QAbstractItemView::indicator {width: 27px;height:27px;margin-left:7px;%1}"
+            "QAbstractItemView::indicator:checked {image: url(/home/mox/img/rms/tick.png);}"
+            "QTableWidget {border: 2px solid rgb(50,50,50);border-right: rgba(0,0,0,0);gridline-color: rgb(75, 75, 75);}"
+            "QHeaderView::section {height: 47px;width:670px;background-color:#1d414a;text-align: center;"
+            "font-family: Tahoma;font-size:23px;border-style: none;border-bottom: 1px solid #4b4b4b;"
+            "border-right: 2px solid #4b4b4b;border-top: 1px solid #4b4b4b;}")
+            .arg(indicatorBorder));
 }
 
 bool takeTickSlot(int *slotTable, int &count, int value)

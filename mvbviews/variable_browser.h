@@ -50,7 +50,7 @@ bool takeTickSlot(int *slotTable, int &count, int value);
 void freeTickSlot(int *slotTable, int &count, int value);
 
 // The sheet of the browser's table and the telegram filter's list, with the indicator's
-// own border rules; the tick picture lies under the data root.
+// own border rules; the tick picture as sheetWithPictures() gives it.
 QString variableTableSheet(const QString &indicatorBorder);
 
 #endif // VARIABLE_BROWSER_H

@@ -4,7 +4,7 @@
 #include "form_setup.h"
 #include "mvb_startup.h"
 #include "mvb_thread.h"
-#include "settings.h"
+#include "picture.h"
 #include "shell_globals.h"
 #include "bus_shared.h"
 #include "mainwindow_globals.h"
@@ -17,7 +17,7 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui_MainWindow)
 {
     setUpForm(*ui, this);
-    relocatePicturePaths();
+    placeFormPictures();
     read_DDUlogin_file();
     form_load();
     serial_init();
@@ -63,18 +63,14 @@ void MainWindow::setClock(std::function<QDateTime()> source)
     wallClock = std::move(source);
 }
 
-// The form's style sheets name their pictures under the board's data root; a run
-// with another data root must find them under that one instead.
-void MainWindow::relocatePicturePaths()
+// The form's style sheets name their pictures under the board's data root.
+void MainWindow::placeFormPictures()
 {
-    const QString boardRoot = QStringLiteral("/home/mox/");
-    const QString dataRoot = DduSettings::home() + QLatin1Char('/');
-    if (dataRoot == boardRoot)
-        return;
     const QList<QWidget *> widgets = findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        QString sheet = widget->styleSheet();
-        if (sheet.contains(boardRoot))
-            widget->setStyleSheet(sheet.replace(boardRoot, dataRoot));
+        const QString sheet = widget->styleSheet();
+        const QString placed = sheetWithPictures(sheet);
+        if (placed != sheet)
+            widget->setStyleSheet(placed);
     }
 }

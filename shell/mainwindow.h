@@ -76,7 +76,7 @@ private slots:
     void on_exit_app_clicked();
 
 private:
-    void relocatePicturePaths();
+    void placeFormPictures();
     // Stops the tick, the diagnostic-event thread and the bus thread, and waits for them.
     void stopWorkerThreads();
     // Start-up (startup.cpp).

@@ -37,6 +37,7 @@ private slots:
     void fileNameCase();
     void stylesAndStartValues();
     void missingPictureWarnsOnce();
+    void sheetPicturesUnderTheDataRoot();
     void contactSheet();
 };
 
@@ -178,6 +179,16 @@ void AssetsTest::missingPictureWarnsOnce()
     QCOMPARE(capturedWarnings.size(), 2);
     QVERIFY(capturedWarnings.at(0).contains(missing));
     QVERIFY(capturedWarnings.at(1).contains(corrupt));
+}
+
+// The style sheets, written for the board, draw the check mark found under this run's
+// data root.
+void AssetsTest::sheetPicturesUnderTheDataRoot()
+{
+    const QString sheet = QStringLiteral("QCheckBox::indicator:checked {image: url(/home/mox/img/rms/tick.png);}");
+    QCOMPARE(sheetWithPictures(sheet),
+             QStringLiteral("QCheckBox::indicator:checked {image: url(%1rms/tick.png);}").arg(pictureRoot()));
+    QVERIFY(!QPixmap(pictureRoot() + QLatin1String("rms/tick.png")).isNull());
 }
 
 // Every picture on one dark sheet, for a person to look at.

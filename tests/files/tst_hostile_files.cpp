@@ -1,12 +1,17 @@
-// Every reader of the program's XML files against hostile files: nested 100 000 deep,
-// unclosed, huge, or with values outside their range. Each is refused (or its bad rows
-// and values dropped) with one debug line, quickly and without exhausting the stack, and
-// the defaults stay.
+// Every reader of the program's data files against hostile files: nested 100 000 deep,
+// unclosed, huge, with values outside their range, or no file at all but a FIFO or a
+// device. Each is refused (or its bad rows and values dropped), quickly, without
+// exhausting the stack and without waiting, and the defaults stay; a refused XML file is
+// told in one debug line.
 
+#include "access_codes.h"
+#include "debug_lines.h"
 #include "dds_details.h"
 #include "equipment_settings.h"
 #include "fault_globals.h"
 #include "mvb_monitor.h"
+#include "open_trace.h"
+#include "signal_descriptor.h"
 #include "store_lock.h"
 #include "xml_guard.h"
 
@@ -16,11 +21,27 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <csignal>
+#include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-enum Reader { Settings, PortTable, DdsRecords, FaultLog };
+enum Reader { Settings, PortTable, DdsRecords, FaultLog, SignalList, AccessFile };
+// The readers of XML files with a size limit of their own.
+const Reader kLimitedXmlReaders[] = {Settings, PortTable, DdsRecords, FaultLog};
+const Reader kAllReaders[] = {Settings, PortTable, DdsRecords, FaultLog, SignalList, AccessFile};
+
+const char *nameOf(Reader reader)
+{
+    const char *names[] = {"DDU.xml", "port table", "DDS file", "fault log", "signal descriptor", "access codes"};
+    return names[reader];
+}
 
 constexpr int kUntouched = -7;
 
@@ -46,10 +67,15 @@ const QByteArray kPortFile = "<Ports><Port_Details><Port_No>3100</Port_No><Port_
                              "<Fun_Code>4</Fun_Code></Port_Details></Ports>";
 const QByteArray kDdsFile = "<M><A_WAP_DDS><ProcessorName>FLG1</ProcessorName><R_TEXT>t</R_TEXT></A_WAP_DDS></M>";
 const QByteArray kLogFile = "<SUBSYSTEM><Message><LocoType>1</LocoType></Message></SUBSYSTEM>";
+const QByteArray kSignalFile = "<Signals><Signal><telegram_name>FLG1-3100</telegram_name>"
+                               "<src_signal_name>Speed</src_signal_name><signal_type>WORD</signal_type>"
+                               "<src_member_name>V</src_member_name><signal_address>3100</signal_address>"
+                               "<byte_off>0</byte_off><bit_off>0</bit_off></Signal></Signals>";
+const QByteArray kAccessFile = "maintenance=0417\nsettings=9921\n";
 
 QByteArray wellFormed(Reader reader)
 {
-    const QByteArray files[] = {kSettingsFile, kPortFile, kDdsFile, kLogFile};
+    const QByteArray files[] = {kSettingsFile, kPortFile, kDdsFile, kLogFile, kSignalFile, kAccessFile};
     return files[reader];
 }
 
@@ -89,6 +115,12 @@ QString readWith(Reader reader, const QString &path)
         doc.setContent(readFaultLogFile(path, &readable));
         return QStringLiteral("messages %1").arg(readable ? doc.elementsByTagName(QStringLiteral("Message")).count() : -1);
     }
+    case SignalList:
+        return QStringLiteral("signals %1").arg(readSignalDescriptor(path).rows.size());
+    case AccessFile: {
+        const AccessCodes codes = readAccessCodes(path);
+        return QStringLiteral("codes %1 %2").arg(codes.maintenance, codes.settings);
+    }
     }
     return QString();
 }
@@ -96,42 +128,93 @@ QString readWith(Reader reader, const QString &path)
 QString untouched(Reader reader)
 {
     const QString texts[] = {QStringLiteral("cab -7 vcu -7 ddu -7 mvb -7"), QStringLiteral("ports "),
-                             QStringLiteral("records 0"), QStringLiteral("messages -1")};
+                             QStringLiteral("records 0"), QStringLiteral("messages -1"),
+                             QStringLiteral("signals 0"), QStringLiteral("codes 2736 5082")};
     return texts[reader];
 }
 
 QString whole(Reader reader)
 {
     const QString texts[] = {QStringLiteral("cab 2 vcu -7 ddu 3 mvb -7"), QStringLiteral("ports 3100"),
-                             QStringLiteral("records 1"), QStringLiteral("messages 1")};
+                             QStringLiteral("records 1"), QStringLiteral("messages 1"),
+                             QStringLiteral("signals 1"), QStringLiteral("codes 0417 9921")};
     return texts[reader];
 }
 
-QStringList debugLines;
-QtMessageHandler previousHandler = nullptr;
-
-void recordLine(QtMsgType type, const QMessageLogContext &context, const QString &message)
+bool putFile(const QString &path, const QByteArray &content)
 {
-    if (type == QtDebugMsg)
-        debugLines.append(message);
-    previousHandler(type, context, message);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
+
+// A FIFO whose writer waits for a reader and then hands it a whole file: a reader that
+// opened it for good would take that file rather than hang.
+class FedFifo
+{
+public:
+    FedFifo(const QString &path, const QByteArray &content) : m_path(QFile::encodeName(path))
+    {
+        m_made = ::mkfifo(m_path.constData(), 0600) == 0;
+        if (m_made)
+            m_writer = std::thread([this, content] { feed(content); });
+    }
+    ~FedFifo()
+    {
+        if (!m_made)
+            return;
+        // The reader the writer waits for, when nothing else came.
+        const int reader = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK);
+        m_writer.join();
+        if (reader >= 0)
+            ::close(reader);
+    }
+    bool isMade() const { return m_made; }
+
+private:
+    void feed(const QByteArray &content)
+    {
+        // A reader that lets go before the file is written gives this thread EPIPE, not
+        // the whole test SIGPIPE.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        const int fd = ::open(m_path.constData(), O_WRONLY);
+        if (fd < 0)
+            return;
+        (void)!::write(fd, content.constData(), size_t(content.size()));
+        ::close(fd);
+    }
+
+    QByteArray m_path;
+    bool m_made = false;
+    std::thread m_writer;
+};
+
+// What stands at a data file's path when its reader comes.
+enum class Entry {
+    LinkToFile,        // a link to a whole file
+    Fifo,              // a FIFO that would hand over a whole file
+    LinkToDevice,      // a link to /dev/null, which is harmless to open
+    ReplacedWhenOpened // a whole file, swapped for another whole file once the reader has looked at it
+};
 
 } // namespace
 
 Q_DECLARE_METATYPE(Reader)
+Q_DECLARE_METATYPE(Entry)
 
 class HostileFilesTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(recordLine); }
+    void initTestCase() { recordDebugLines(); }
     void init() { debugLines.clear(); }
     void everyReader_data();
     void everyReader();
-    void fifoInAFilesPlace_data();
-    void fifoInAFilesPlace();
+    void fileKinds_data();
+    void fileKinds();
     void depthLimit_data();
     void depthLimit();
     void elementTextOfADeepElement();
@@ -143,19 +226,14 @@ void HostileFilesTest::everyReader_data()
     QTest::addColumn<Reader>("reader");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("taken");
-    const struct {
-        Reader reader;
-        const char *name;
-    } readers[] = {{Settings, "DDU.xml"}, {PortTable, "port table"}, {DdsRecords, "DDS file"}, {FaultLog, "fault log"}};
-    for (const auto &r : readers) {
-        const QByteArray file = wellFormed(r.reader);
-        const qint64 limit = sizeLimit(r.reader);
-        QTest::addRow("%s whole", r.name) << r.reader << file << whole(r.reader);
-        QTest::addRow("%s nested 100000 deep", r.name) << r.reader << deep(100000) << untouched(r.reader);
-        QTest::addRow("%s 300 KB unclosed", r.name) << r.reader << unclosed(100000) << untouched(r.reader);
-        QTest::addRow("%s just within its size", r.name) << r.reader << padded(file, limit - file.size() - 16)
-                                                         << whole(r.reader);
-        QTest::addRow("%s past its size", r.name) << r.reader << padded(file, limit) << untouched(r.reader);
+    for (Reader r : kLimitedXmlReaders) {
+        const QByteArray file = wellFormed(r);
+        const qint64 limit = sizeLimit(r);
+        QTest::addRow("%s whole", nameOf(r)) << r << file << whole(r);
+        QTest::addRow("%s nested 100000 deep", nameOf(r)) << r << deep(100000) << untouched(r);
+        QTest::addRow("%s 300 KB unclosed", nameOf(r)) << r << unclosed(100000) << untouched(r);
+        QTest::addRow("%s just within its size", nameOf(r)) << r << padded(file, limit - file.size() - 16) << whole(r);
+        QTest::addRow("%s past its size", nameOf(r)) << r << padded(file, limit) << untouched(r);
     }
 }
 
@@ -174,23 +252,58 @@ void HostileFilesTest::everyReader()
     QCOMPARE(debugLines.size(), taken == whole(reader) ? 0 : 1);
 }
 
-void HostileFilesTest::fifoInAFilesPlace_data()
+void HostileFilesTest::fileKinds_data()
 {
     QTest::addColumn<Reader>("reader");
-    QTest::newRow("DDU.xml") << Settings;
-    QTest::newRow("port table") << PortTable;
-    QTest::newRow("DDS file") << DdsRecords;
-    QTest::newRow("fault log") << FaultLog;
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("taken");
+    for (Reader r : kAllReaders) {
+        QTest::addRow("%s: link to a whole file", nameOf(r)) << r << Entry::LinkToFile << true << true;
+        QTest::addRow("%s: FIFO", nameOf(r)) << r << Entry::Fifo << false << false;
+        QTest::addRow("%s: link to /dev/null", nameOf(r)) << r << Entry::LinkToDevice << false << false;
+        QTest::addRow("%s: replaced as it is opened", nameOf(r)) << r << Entry::ReplacedWhenOpened << true << false;
+    }
 }
 
-// Opened like a file, a FIFO would wait for a writer for good; it is no file to read.
-void HostileFilesTest::fifoInAFilesPlace()
+// Opened like a file, a FIFO would wait for a writer for good, and some devices act on
+// being opened: what is no regular file is not opened at all. A file that something else
+// takes the place of between the look and the open is let go: what was opened is not
+// the file that was looked at.
+void HostileFilesTest::fileKinds()
 {
     QFETCH(Reader, reader);
+    QFETCH(Entry, entry);
+    QFETCH(bool, opened);
+    QFETCH(bool, taken);
     QTemporaryDir dir;
-    const QString path = dir.filePath("file.xml");
-    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    QCOMPARE(readWith(reader, path), untouched(reader));
+    const QString path = dir.filePath("file");
+    const QString other = dir.filePath("other");
+    QVERIFY(putFile(other, wellFormed(reader)));
+    std::unique_ptr<FedFifo> fifo;
+    std::function<void()> beforeFirstOpen;
+    switch (entry) {
+    case Entry::LinkToFile:
+        QVERIFY(QFile::link(other, path));
+        break;
+    case Entry::Fifo:
+        fifo = std::make_unique<FedFifo>(path, wellFormed(reader));
+        QVERIFY(fifo->isMade());
+        break;
+    case Entry::LinkToDevice:
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        break;
+    case Entry::ReplacedWhenOpened:
+        QVERIFY(putFile(path, wellFormed(reader)));
+        beforeFirstOpen = [&] { ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()); };
+        break;
+    }
+    OpenTrace::watch(QFile::encodeName(path), beforeFirstOpen);
+    const QString read = readWith(reader, path);
+    const int opens = OpenTrace::opens();
+    OpenTrace::stop();
+    QCOMPARE(read, taken ? whole(reader) : untouched(reader));
+    QCOMPARE(opens > 0, opened);
 }
 
 void HostileFilesTest::depthLimit_data()

@@ -41,6 +41,7 @@ private slots:
     void cleanupTestCase();
 
     void lineSettings();
+    void lineIsNotInherited();
     void addressEncoding_data();
     void addressEncoding();
     void writeAnswers_data();
@@ -108,6 +109,15 @@ void MvbLinkTest::lineSettings()
     QCOMPARE(line.c_oflag & OPOST, tcflag_t(0));
     QCOMPARE(int(line.c_cc[VMIN]), 0);
     QCOMPARE(int(line.c_cc[VTIME]), 10);
+}
+
+// A program the display starts (a mount, a new program on trial) must not get the
+// controller's line: it could write into the live link.
+void MvbLinkTest::lineIsNotInherited()
+{
+    const int flags = ::fcntl(si_fileHandler, F_GETFD);
+    QVERIFY(flags >= 0);
+    QVERIFY(flags & FD_CLOEXEC);
 }
 
 void MvbLinkTest::addressEncoding_data()

@@ -90,7 +90,9 @@ void CommandRunnerTest::reportsFailures()
 }
 
 // A program past its limit is stopped; every program reads an empty input; a program on
-// trial sees none of the display's environment.
+// trial sees none of the display's environment but a search path. printenv ends with
+// status 1 when the variable is not in the environment it was given (a shell would make
+// up a PATH of its own).
 void CommandRunnerTest::limitInputAndEnvironment_data()
 {
     using Env = CommandRunner::Environment;
@@ -99,12 +101,15 @@ void CommandRunnerTest::limitInputAndEnvironment_data()
     QTest::addColumn<int>("limitMs");
     QTest::addColumn<Env>("environment");
     QTest::addColumn<QString>("error");
-    const QStringList seesNoLog{"-c", "[ -z \"$DDU_FAKE_LOG\" ] && [ -n \"$PATH\" ]"};
+    const QString printenv = QStringLiteral("/usr/bin/printenv");
     QTest::newRow("over its limit") << "/bin/sleep" << QStringList{"30"} << 200 << Env::Inherited
                                     << "did not finish in time";
     QTest::newRow("empty input") << "/bin/cat" << QStringList() << 20000 << Env::Inherited << "";
-    QTest::newRow("plain environment") << "/bin/sh" << seesNoLog << 20000 << Env::Plain << "";
-    QTest::newRow("display's environment") << "/bin/sh" << seesNoLog << 20000 << Env::Inherited << "exit status 1";
+    QTest::newRow("plain environment") << printenv << QStringList{"DDU_FAKE_LOG"} << 20000 << Env::Plain
+                                       << "exit status 1";
+    QTest::newRow("plain environment, search path") << printenv << QStringList{"PATH"} << 20000 << Env::Plain << "";
+    QTest::newRow("display's environment") << printenv << QStringList{"DDU_FAKE_LOG"} << 20000 << Env::Inherited
+                                           << "";
 }
 
 void CommandRunnerTest::limitInputAndEnvironment()

@@ -33,6 +33,17 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The lines the reader gives about the values it read.
+QStringList settingLines;
+QtMessageHandler previousHandler = nullptr;
+
+void recordLine(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("DDU.xml: ")))
+        settingLines.append(message);
+    previousHandler(type, context, message);
+}
+
 } // namespace
 
 class EquipmentSettingsTest : public QObject
@@ -40,7 +51,9 @@ class EquipmentSettingsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { setAll(kUntouched); }
+    void initTestCase() { previousHandler = qInstallMessageHandler(recordLine); }
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+    void init();
     void reads_data();
     void reads();
     void missingFileIsNotCreated();
@@ -48,18 +61,38 @@ private slots:
     void saveReplacesALongerFile();
 };
 
+void EquipmentSettingsTest::init()
+{
+    setAll(kUntouched);
+    settingLines.clear();
+}
+
+// A value that is no number, or none of its setting's, is told in one line each and the
+// value of a display without settings, 0, is taken.
 void EquipmentSettingsTest::reads_data()
 {
     const int u = kUntouched;
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<bool>("read");
     QTest::addColumn<Settings>("expected");
-    QTest::newRow("as written") << "ddu_written_cab2.xml" << true << Settings{3, 3, 3, 2, 3, 0};
-    QTest::newRow("root of another name") << "ddu_other_root.xml" << true << Settings{2, u, u, 1, u, u};
-    QTest::newRow("nested deeper") << "ddu_nested.xml" << true << Settings{u, u, u, u, u, u};
-    // MVB -1 is no MVB_Type_enum value: the default 0 is taken.
-    QTest::newRow("later record overrides") << "ddu_overrides.xml" << true << Settings{u, u, 1, 2, 0, 0};
-    QTest::newRow("not well-formed") << "ddu_unclosed.xml" << false << Settings{u, u, u, u, u, u};
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("as written") << "ddu_written_cab2.xml" << true << Settings{3, 3, 3, 2, 3, 0} << QStringList();
+    QTest::newRow("root of another name") << "ddu_other_root.xml" << true << Settings{2, u, u, 1, u, u}
+                                          << QStringList();
+    QTest::newRow("nested deeper") << "ddu_nested.xml" << true << Settings{u, u, u, u, u, u} << QStringList();
+    QTest::newRow("later record overrides")
+        << "ddu_overrides.xml" << true << Settings{u, u, 1, 2, 0, 0}
+        << QStringList{"DDU.xml: DDU one is not a number, 0 taken", "DDU.xml: MVB -1 is outside 0 to 1, 0 taken"};
+    QTest::newRow("not well-formed") << "ddu_unclosed.xml" << false << Settings{u, u, u, u, u, u} << QStringList();
+    QTest::newRow("no setting a number")
+        << "ddu_not_numbers.xml" << true << Settings{0, 0, 0, 0, 0, 0}
+        << QStringList{"DDU.xml: VCU abc is not a number, 0 taken", "DDU.xml: SR (empty) is not a number, 0 taken",
+                       "DDU.xml: BUR 2.0 is not a number, 0 taken", "DDU.xml: CAB 0x1 is not a number, 0 taken",
+                       "DDU.xml: DDU three is not a number, 0 taken", "DDU.xml: MVB on off is not a number, 0 taken"};
+    // Spaces and a sign around a number are no fault; a number past any int is still a number.
+    QTest::newRow("numbers written loosely")
+        << "ddu_number_texts.xml" << true << Settings{0, u, u, 2, 1, u}
+        << QStringList{"DDU.xml: VCU 99999999999 is outside 0 to 6, 0 taken"};
 }
 
 void EquipmentSettingsTest::reads()
@@ -71,6 +104,7 @@ void EquipmentSettingsTest::reads()
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^unable to read xml file"));
     QCOMPARE(readEquipmentSettings(QStringLiteral(FIXTURES "/") + fixture), read);
     QCOMPARE(current(), expected);
+    QTEST(settingLines, "lines");
 }
 
 void EquipmentSettingsTest::missingFileIsNotCreated()
