@@ -82,7 +82,7 @@ void MainWindow::on_diagnostic_process_clicked()
     ui->l_diagnosis->setGeometry(20, 10, 200, 45);
     ui->l_diagnosis->setText(tr("DIAGNOSIS"));
     ui->l_diagnosis->setStyleSheet(QStringLiteral(
-        "border: 0,0,0; background-color: rgb(0,0,0,0);font: 30pt Ubuntu;color: rgb(9, 199, 237);"));
+        "border: 0,0,0; background-color: transparent;font: 30pt Ubuntu;color: rgb(9, 199, 237);"));
     ui->b_dbtousb->hide();
     ui->b_details->hide();
     dds_screen_table();

@@ -3,14 +3,11 @@
 // beyond it, and covers no part of another widget that acts and can be seen there; checked
 // on every screen that has rows of its own, in both home layouts and both languages. And
 // the page under the fault pop-up answers its own touches again once the pop-up has gone.
-#include "input_fixture.h"
+#include "screen_walk.h"
 
-#include "fault_globals.h"
 #include "input_tables.h"
 #include "onscreen_keyboard.h"
-#include "mvbvar_ext.h"
 #include "screen_id.h"
-#include "store_lock.h"
 
 #include <QGroupBox>
 #include <QSignalSpy>
@@ -20,13 +17,11 @@
 
 namespace {
 
-constexpr int kReach = 10;
+using screenwalk::kBrowser;
+using screenwalk::kDiagnosisList;
+using screenwalk::setFaultNumber;
 
-void setFaultNumber(int number)
-{
-    StoreLock lock;
-    MVB_DDU_Fault_No = number;
-}
+constexpr int kReach = 10;
 
 // The pixels a row hits: x1 < x < x2 and y1 < y < y2.
 QRect hitPixels(int x1, int y1, int x2, int y2)
@@ -80,11 +75,6 @@ struct Target {
 // Translucent backdrops of the pad and of "Loading...": what lies under them shows.
 const QStringList kTranslucent = {QStringLiteral("Gpassword_blur"), QStringLiteral("Gpassword_blur_soft")};
 
-// The records of one processor from the shipped record file, and the variable browser.
-const QStringList kDiagnosisList = {"on_menu_clicked", "on_diagnosis_clicked", "=check r_flg1",
-                                    "on_b_menudiag_ok_clicked"};
-const QStringList kBrowser = {"=unlock", "on_maintenance_clicked", "on_mvbvariables_clicked", "=loaded"};
-
 } // namespace
 
 class TouchTargetsTest : public QObject
@@ -130,105 +120,14 @@ void TouchTargetsTest::cleanup()
     DDU_Maintenance_Password_lock = true;
 }
 
-// Steps that open a screen: a slot of the window by name, or one of the few set-ups
-// starting with "=".
 void TouchTargetsTest::run(const QString &step)
 {
-    if (step.startsWith(QLatin1String("=number "))) {
-        setFaultNumber(step.mid(8).toInt());
-        m_window->guiupdate_fun();
-    } else if (step.startsWith(QLatin1String("=touch "))) {
-        const QStringList xy = step.mid(7).split(',');
-        key_pressure = 0;
-        m_window->Touch_Screen_Connect(xy[0].toInt(), xy[1].toInt());
-        QTest::qWait(150); // the touched button's click lands
-    } else if (step == QLatin1String("=unlock")) {
-        DDU_Maintenance_Password_lock = false;
-    } else if (step == QLatin1String("=fault")) {
-        fault_choice = 1;
-        m_window->fault_update();
-    } else if (step == QLatin1String("=yesno")) {
-        m_window->Dialog_Box(QStringLiteral("Do you want to calibrate"), 3);
-    } else if (step == QLatin1String("=loaded")) {
-        QTRY_VERIFY_WITH_TIMEOUT(!formWidget(m_window, "Gpassword_blur")->isVisible(), 30000);
-    } else if (step.startsWith(QLatin1String("=check "))) {
-        formWidget<QAbstractButton>(m_window, step.mid(7))->setChecked(true);
-    } else if (step == QLatin1String("=tick")) {
-        // The first three signals ticked, as the tick column takes a touch.
-        auto *table = formWidget<QTableWidget>(m_window, "t_mvbvar");
-        for (int row = 0; row < 3; ++row) {
-            table->item(row, 0)->setCheckState(Qt::Checked);
-            Q_EMIT table->cellClicked(row, 0);
-        }
-    } else if (step == QLatin1String("=cab")) {
-        m_window->DDU_Maintenance_CABDDU();
-    } else if (step == QLatin1String("=update")) {
-        m_window->DDU_Maintenance_softupdate();
-    } else if (step == QLatin1String("=ok")) {
-        m_window->Dialog_Box(QStringLiteral("Invalid Date"), 1);
-    } else {
-        QVERIFY2(QMetaObject::invokeMethod(m_window, qPrintable(step)), qPrintable(step));
-    }
+    screenwalk::runStep(m_window, step);
 }
 
 void TouchTargetsTest::rowsMatchTheDrawnWidgets_data()
 {
-    QTest::addColumn<QStringList>("steps");
-    const QList<QPair<const char *, QStringList>> screens = {
-        {"home", {"on_home_clicked"}},
-        {"sub-system grid", {"on_loco_diag_clicked"}},
-        {"menu", {"on_menu_clicked"}},
-        {"menu grid", {"on_menu_clicked", "on_sub_sys_clicked"}},
-        {"diagnosis processors", {"on_menu_clicked", "on_diagnosis_clicked"}},
-        {"language", {"on_menu_clicked", "on_lang_clicked"}},
-        {"process info", {"on_process_clicked"}},
-        {"inching", {"on_process_clicked", "on_inching_clicked"}},
-        {"date and time", {"on_process_clicked", "on_setdatetime_clicked"}},
-        {"message box", {"on_process_clicked", "on_setdatetime_clicked", "=ok"}},
-        {"question", {"on_process_clicked", "=yesno"}},
-        {"event list", {"on_diagnostic_process_clicked"}},
-        {"fault pop-up", {"on_home_clicked", "=fault"}},
-        {"driver advice", {"on_home_clicked", "=fault", "on_driveradvice_clicked"}},
-        {"security-code pad", {"on_maintenance_clicked"}},
-        {"DDU display", {"=unlock", "on_maintenance_clicked"}},
-        {"DDU configure", {"=unlock", "on_maintenance_clicked", "on_ddulogging_clicked"}},
-        {"settings pad", {"=unlock", "on_maintenance_clicked", "on_ddulogging_clicked",
-                          "on_cab_button_clicked"}},
-        {"telegram monitor", {"=unlock", "on_maintenance_clicked", "on_mvbtelegram_clicked"}},
-        {"freshness monitor", {"=unlock", "on_maintenance_clicked", "on_mvbfreshness_clicked"}},
-        {"variable browser", {"=unlock", "on_maintenance_clicked", "on_mvbvariables_clicked", "=loaded"}},
-        {"filter choice", {"=unlock", "on_maintenance_clicked", "on_mvbvariables_clicked", "=loaded",
-                           "on_mvbvar_filter_clicked"}},
-        {"processor filter", {"=unlock", "on_maintenance_clicked", "on_mvbvariables_clicked", "=loaded",
-                              "on_mvbvar_filter_clicked", "on_proc_filter_clicked"}},
-        {"telegram filter", {"=unlock", "on_maintenance_clicked", "on_mvbvariables_clicked", "=loaded",
-                             "on_mvbvar_filter_clicked", "on_tele_filter_clicked"}},
-        {"signal search", {"=unlock", "on_maintenance_clicked", "on_mvbvariables_clicked", "=loaded",
-                           "on_mvbvar_filter_clicked", "on_signalname_filter_clicked"}},
-        {"load file", {"=unlock", "on_maintenance_clicked", "on_mvbvariables_clicked", "=loaded",
-                       "on_mvbvar_loadfile_clicked"}},
-        {"loco I/O", {"=unlock", "on_maintenance_clicked", "on_loco_clicked"}},
-        {"diagnosis records", kDiagnosisList},
-        {"diagnosis details", kDiagnosisList + QStringList{"on_diag_details_clicked"}},
-        {"cab selection", {"=unlock", "on_maintenance_clicked", "on_ddulogging_clicked", "=cab"}},
-        {"software update", {"=unlock", "on_maintenance_clicked", "on_ddulogging_clicked", "=update"}},
-        {"selected signals", kBrowser + QStringList{"=tick", "on_mvbvar_display_clicked"}},
-        {"keyboard at the top", kBrowser + QStringList{"on_mvbvar_filter_clicked", "on_signalname_filter_clicked",
-                                                       "keypad_position_clicked"}},
-    };
-    const char *const layouts[] = {"classic", "full-screen"};
-    const char *const languages[] = {"on_eng_lang_clicked", "on_hin_lang_clicked"};
-    for (int layout = 0; layout < 2; ++layout) {
-        for (int language = 0; language < 2; ++language) {
-            for (const auto &[name, steps] : screens) {
-                QStringList all{languages[language]};
-                if (layout == 1)
-                    all << QStringLiteral("on_screen_toggle_clicked");
-                QTest::addRow("%s, %s, %s", name, layouts[layout], language ? "Hindi" : "English")
-                    << all + steps;
-            }
-        }
-    }
+    screenwalk::addScreenRows();
 }
 
 void TouchTargetsTest::rowsMatchTheDrawnWidgets()

@@ -1,6 +1,7 @@
 // The pages of the process-information frame and the driver menu that the display shows
-// besides the data pages, in English and Hindi, saved under the build tree for a person to
-// look at. Every caption is checked to fit its cell or label.
+// besides the data pages, and the diagnostic event page, in English and Hindi, saved under
+// the build tree for a person to look at. Every caption is checked to fit its cell or
+// label.
 #include "menu_fixture.h"
 
 #include "ddu_test_main.h"
@@ -62,7 +63,7 @@ void MenuScreenshotsTest::screens_data()
     QTest::addColumn<bool>("hindi");
     for (const char *screen : {"motor_status_four", "motor_status_four_partner", "motor_status_six",
                                "motor_status_six_partner", "date_time", "keyboard", "driver_details",
-                               "future"}) {
+                               "future", "diagnostic_events"}) {
         for (bool hindi : {false, true}) {
             const QString file = QLatin1String(screen) + (hindi ? "_hindi" : "_english");
             QTest::newRow(qPrintable(file)) << QString::fromLatin1(screen) << hindi;
@@ -93,6 +94,9 @@ void MenuScreenshotsTest::screens()
     } else if (screen == QLatin1String("date_time")) {
         m_window->on_process_clicked();
         m_window->on_setdatetime_clicked();
+    } else if (screen == QLatin1String("diagnostic_events")) {
+        m_window->on_diagnostic_process_clicked();
+        m_window->guiupdate_fun();
     } else if (screen == QLatin1String("future")) {
         m_window->on_menu_clicked();
         m_window->future();
@@ -106,11 +110,13 @@ void MenuScreenshotsTest::screens()
         }
     }
     checkTablesFit();
-    const auto *notice = formWidget<QLabel>(m_window, "l_futnotimplement");
-    if (notice->isVisible()) {
-        notice->ensurePolished();
-        QVERIFY2(QFontMetrics(notice->font()).horizontalAdvance(notice->text()) <= notice->width(),
-                 qPrintable(notice->text()));
+    for (const char *title : {"l_futnotimplement", "l_diagnosis"}) {
+        const auto *label = formWidget<QLabel>(m_window, QLatin1String(title));
+        if (!label->isVisible())
+            continue;
+        label->ensurePolished();
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->text()));
     }
     const QString path = QStringLiteral(MENU_ARTEFACTS "/") + QLatin1String(QTest::currentDataTag())
                          + QStringLiteral(".png");
