@@ -31,6 +31,7 @@ Result run(const QString &program, const QStringList &arguments, int timeoutMs, 
     } else if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
+        result.outOfTime = true;
         result.error = QStringLiteral("did not finish in time");
     } else if (process.exitStatus() != QProcess::NormalExit) {
         result.error = QStringLiteral("crashed");

@@ -11,9 +11,10 @@
 namespace CommandRunner {
 
 struct Result {
-    bool ok = false;       // started, ended normally, exit status 0
+    bool ok = false;        // started, ended normally, exit status 0
+    bool outOfTime = false; // stopped at its time limit
     int exitCode = -1;
-    QString error;         // why it failed, empty when ok
+    QString error;          // why it failed, empty when ok
 };
 
 // What the program's environment holds: the display's own, or only a standard search

@@ -32,6 +32,9 @@ QString rtcDevice();
 // Folder of the board's shell programs (reboot, date, ...) (DDU_BIN_DIR); empty means
 // the normal search path.
 QString binDir();
+// Longest wait, in milliseconds, for the mount or the unmount of the USB stick
+// (DDU_MOUNT_LIMIT_MS).
+int mountLimitMs();
 
 } // namespace DduSettings
 
