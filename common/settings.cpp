@@ -16,6 +16,7 @@ struct Settings {
     QString sdDevice;
     QString rtcDevice;
     int mountLimitMs;
+    int trialLimitMs;
 };
 
 QString fromEnvironment(const char *name, const char *boardDefault)
@@ -47,6 +48,7 @@ const Settings &settings()
         fromEnvironment("DDU_SD_DEVICE", "/dev/mmcblk0p1"),
         fromEnvironment("DDU_RTC_DEVICE", "/dev/rtc0"),
         limitFromEnvironment("DDU_MOUNT_LIMIT_MS", 20000),
+        limitFromEnvironment("DDU_TRIAL_LIMIT_MS", 10000),
     };
     return s;
 }
@@ -77,5 +79,6 @@ QString mountPoint()
 }
 QString rtcDevice() { return settings().rtcDevice; }
 int mountLimitMs() { return settings().mountLimitMs; }
+int trialLimitMs() { return settings().trialLimitMs; }
 
 } // namespace DduSettings

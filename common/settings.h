@@ -35,6 +35,9 @@ QString binDir();
 // Longest wait, in milliseconds, for the mount or the unmount of the USB stick
 // (DDU_MOUNT_LIMIT_MS).
 int mountLimitMs();
+// Longest wait, in milliseconds, for the trial run of a new program from the stick
+// (DDU_TRIAL_LIMIT_MS).
+int trialLimitMs();
 
 } // namespace DduSettings
 

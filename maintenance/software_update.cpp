@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kProgramName = QStringLiteral("ZEL_DDU_LU");
+using UsbTransfer::kProgramName;
 // The folder of new data files on the stick, below its mount point.
 const QString kStickDataFolder = QStringLiteral("mox_new/zel_new");
 

@@ -1,6 +1,7 @@
 #include "usb_transfer.h"
 
 #include "command_runner.h"
+#include "settings.h"
 #include "xml_guard.h"
 
 #include <QDebug>
@@ -24,9 +25,13 @@ namespace {
 constexpr qint64 kChunkSize = 64 * 1024;
 // The signal descriptors, the largest XML file of the data folders, stay well below this.
 constexpr qint64 kLargestXmlFile = 16 * 1024 * 1024;
-// The trial run of a new program ends well within this on the board.
-constexpr int kTrialLimitMs = 10000;
 const QString kTrialOption = QStringLiteral("--check");
+// The display program answers the trial option with one short line, its name and version.
+constexpr int kTrialAnswerLimit = 256;
+QByteArray trialAnswerStart()
+{
+    return UsbTransfer::kProgramName.toLatin1() + ' ';
+}
 
 UsbTransfer::ChunkWriter &chunkWriter()
 {
@@ -138,6 +143,25 @@ private:
     QFile m_file;
     bool m_created = false;
 };
+
+// The copy must start: its libraries load and it answers as the display program does,
+// with one line "ZEL_DDU_LU <version>", touching nothing.
+bool passesTrial(const QString &copy, QString *error)
+{
+    const CommandRunner::Result trial = CommandRunner::runForOutput(
+        copy, {kTrialOption}, kTrialAnswerLimit, DduSettings::trialLimitMs(), CommandRunner::Environment::Plain);
+    if (!trial.ok) {
+        *error = QStringLiteral("trial run failed: ") + trial.error;
+        return false;
+    }
+    const QByteArray &answer = trial.output;
+    if (!answer.startsWith(trialAnswerStart()) || !answer.endsWith('\n') || answer.count('\n') != 1) {
+        *error = QStringLiteral("trial run failed: it did not answer with one line \"%1<version>\"")
+                     .arg(QString::fromLatin1(trialAnswerStart()));
+        return false;
+    }
+    return true;
+}
 
 // Writes all of `size` bytes: a device that took only part of a chunk is asked for the
 // rest, so that a full device says why in its own error text.
@@ -332,14 +356,7 @@ bool installProgram(const QString &source, const QString &target, QString *error
     }
     // A file open for writing cannot be run.
     copy.file().close();
-    // The copy must start: its libraries load and it says its version, touching nothing.
-    const CommandRunner::Result trial = CommandRunner::run(copy.name(), {kTrialOption}, kTrialLimitMs,
-                                                           CommandRunner::Environment::Plain);
-    if (!trial.ok) {
-        *error = QStringLiteral("trial run failed: ") + trial.error;
-        return false;
-    }
-    return copy.renameTo(target, error);
+    return passesTrial(copy.name(), error) && copy.renameTo(target, error);
 }
 
 bool mergeFolder(const QString &source, const QString &target, QStringList *skipped, QString *error)

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 #include "mainwindow_globals.h"
 #include "settings.h"
+#include "usb_transfer.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -15,7 +16,7 @@ int main(int argc, char *argv[])
     // The software update's trial run of a new program file: having started, its libraries
     // are loaded; it opens no device and no window.
     if (argc == 2 && std::strcmp(argv[1], "--check") == 0) {
-        std::printf("ZEL_DDU_LU %s\n", qPrintable(dduVersionText()));
+        std::printf("%s %s\n", qPrintable(UsbTransfer::kProgramName), qPrintable(dduVersionText()));
         return 0;
     }
     // The screens are laid out for 1 pt = 1 px, as on the board's framebuffer.

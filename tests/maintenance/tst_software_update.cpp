@@ -8,6 +8,7 @@
 #include "usb_transfer.h"
 
 #include "ddu_test_main.h"
+#include "stick_program.h"
 #include "../files/write_block.h"
 
 #include <QLabel>
@@ -104,6 +105,8 @@ private slots:
     void opensOverTheConfigurePage();
     void softwareUpdate_data();
     void softwareUpdate();
+    void onlyTheDisplayProgramIsInstalled_data();
+    void onlyTheDisplayProgramIsInstalled();
     void fileTransfer_data();
     void fileTransfer();
     void linkOnTheWayIsNotFollowed_data();
@@ -277,6 +280,47 @@ void SoftwareUpdateTest::softwareUpdate()
     QCOMPARE(masterslave_flag, 2);
     click("ok");
     QCOMPARE(this->commands().last(), QString("reboot"));
+}
+
+// The program on the stick is run once before it is installed, and must answer as the
+// display program does: one line of its name and any version.
+void SoftwareUpdateTest::onlyTheDisplayProgramIsInstalled_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QString>("refusal"); // why it is not installed; empty: installed
+    const QString noAnswer = "it did not answer with one line \"ZEL_DDU_LU <version>\"";
+    QTest::newRow("display program as built") << newProgram() << "";
+    QTest::newRow("any version text") << stickProgram("ZEL_DDU_LU test build 7\n") << "";
+    QTest::newRow("copy of true") << fileContents("/bin/true") << noAnswer;
+    QTest::newRow("another name") << stickProgram("ZEL_DDU_XY 1.0\n") << noAnswer;
+    QTest::newRow("name run on") << stickProgram("ZEL_DDU_LUX 1.0\n") << noAnswer;
+    QTest::newRow("name without version") << stickProgram("ZEL_DDU_LU\n") << noAnswer;
+    QTest::newRow("two lines") << stickProgram("ZEL_DDU_LU 1.0\nZEL_DDU_LU 1.1\n") << noAnswer;
+    QTest::newRow("line not ended") << stickProgram("ZEL_DDU_LU 1.0") << noAnswer;
+    QTest::newRow("line longer than an answer") << stickProgram("ZEL_DDU_LU " + QByteArray(300, '9') + "\n")
+                                                << "printed more than 256 bytes";
+    // Its answer would come long after the trial's limit.
+    QTest::newRow("hangs on its check") << stickProgram("ZEL_DDU_LU 1.0\n", 100) << "did not finish in time";
+}
+
+void SoftwareUpdateTest::onlyTheDisplayProgramIsInstalled()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(QString, refusal);
+    writeTestFile(stick("ZEL_DDU_LU"), program);
+    const bool installed = refusal.isEmpty();
+    if (!installed)
+        QTest::ignoreMessage(QtDebugMsg, qPrintable("Software update failed: trial run failed: " + refusal));
+
+    click("s_update");
+
+    QCOMPARE(message()->text(), installed ? QString("File 'ZEL_DDU_LU' Transferred to DDU, \nPLEASE RESTART")
+                                          : QString("File 'ZEL_DDU_LU' NOT Transferred, \nold program kept"));
+    QCOMPARE(fileContents(home("ZEL_DDU_LU")), installed ? program : kOldProgram);
+    QCOMPARE(QDir(env("DDU_HOME")).entryList({"*ZEL_DDU_LU*"}, QDir::Files | QDir::Hidden),
+             QStringList{"ZEL_DDU_LU"});
+    QCOMPARE(commands(), (QStringList{mountLine(), umountLine()}));
+    QCOMPARE(masterslave_flag, installed ? 2 : 0);
 }
 
 void SoftwareUpdateTest::fileTransfer_data()
