@@ -16,7 +16,6 @@
 #include <cstring>
 #include <elf.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,18 +89,21 @@ bool runsHere(QFile &program, QString *error)
     return true;
 }
 
-// The new program's copy, made beside the installed one; removed again unless it was
-// renamed into its place. Unlike a QTemporaryFile it lets go of its file when closed, so
-// that the copy can run.
+// The one name of the new program's copy: hidden, beside the installed program.
+QString copyName(const QString &target)
+{
+    const QFileInfo installed(target);
+    return installed.absolutePath() + QStringLiteral("/.") + installed.fileName() + QStringLiteral(".new");
+}
+
+// The new program's copy, made beside the installed one under one fixed name, so that a
+// copy cut short by a power cut is found and removed at the next start; removed again
+// here unless it was renamed into its place. Unlike a QTemporaryFile it lets go of its
+// file when closed, so that the copy can run.
 class ProgramCopy
 {
 public:
-    explicit ProgramCopy(const QString &target)
-    {
-        const QFileInfo installed(target);
-        m_name = installed.absolutePath() + QStringLiteral("/.") + installed.fileName()
-            + QStringLiteral(".new.XXXXXX");
-    }
+    explicit ProgramCopy(const QString &target) : m_name(copyName(target)) {}
     ~ProgramCopy()
     {
         m_file.close();
@@ -111,16 +113,18 @@ public:
     ProgramCopy(const ProgramCopy &) = delete;
     ProgramCopy &operator=(const ProgramCopy &) = delete;
 
+    // Whatever has the copy's name is replaced, never written through: a link there
+    // could name any file.
     bool open(QString *error)
     {
-        QByteArray name = QFile::encodeName(m_name);
-        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        const QByteArray name = QFile::encodeName(m_name);
+        ::unlink(name.constData());
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             *error = m_name + QStringLiteral(": ") + systemError();
             return false;
         }
         m_created = true;
-        m_name = QFile::decodeName(name);
         m_file.setFileName(m_name);
         return m_file.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle);
     }
@@ -319,6 +323,19 @@ namespace UsbTransfer {
 void setChunkWriter(ChunkWriter writer)
 {
     chunkWriter() = std::move(writer);
+}
+
+void removeUnfinishedCopies(const QString &target)
+{
+    const QFileInfo copy(copyName(target));
+    const QDir folder = copy.absoluteDir();
+    // Earlier releases gave each copy a random ending.
+    const QStringList names = folder.entryList({copy.fileName(), copy.fileName() + QStringLiteral(".*")},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (QFile::remove(folder.filePath(name)))
+            qDebug().noquote() << "Unfinished program copy removed:" << folder.filePath(name);
+    }
 }
 
 bool isRealDirectoryBelow(const QString &root, const QString &relative)

@@ -19,6 +19,9 @@ int main(int argc, char *argv[])
         std::printf("%s %s\n", qPrintable(UsbTransfer::kProgramName), qPrintable(dduVersionText()));
         return 0;
     }
+    // A software update cut short leaves its copy of a program, possibly as large as the
+    // stick's file, which no one else removes.
+    UsbTransfer::removeUnfinishedCopies(DduSettings::dataPath(UsbTransfer::kProgramName));
     // The screens are laid out for 1 pt = 1 px, as on the board's framebuffer.
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "72");
