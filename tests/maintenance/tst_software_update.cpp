@@ -48,6 +48,10 @@ QByteArray portTable(int bytes)
 // write buffer until it is flushed.
 const QByteArray kNewPortTable = portTable(7000);
 constexpr qint64 kFullPartitionBytes = 4096;
+// Qt writes a file larger than its write buffer (16 KB) straight to the disk, where the
+// first write on a full partition is a short one.
+constexpr int kBeyondWriteBufferBytes = 20 * 1024;
+constexpr qint64 kFullerPartitionBytes = 10 * 1024;
 
 QString mountLine()
 {
@@ -344,6 +348,9 @@ void SoftwareUpdateTest::fileTransfer_data()
                                  << notTransferred << "Red" << mounted << false << kNewPortTable;
     QTest::newRow("partition full") << true << "" << "" << true << qint64(-1) << kFullPartitionBytes
                                     << notTransferred << "Red" << mounted << false << kNewPortTable;
+    QTest::newRow("partition full, file beyond the write buffer")
+        << true << "" << "" << true << qint64(-1) << kFullerPartitionBytes
+        << notTransferred << "Red" << mounted << false << portTable(kBeyondWriteBufferBytes);
     QTest::newRow("master and img") << true << "" << "" << true << qint64(-1) << qint64(0)
                                     << "'Files Transferred to DDU" << "Orange" << mounted << true << kNewPortTable;
 }
