@@ -15,12 +15,22 @@ struct Settings {
     QString mountPoint;
     QString sdDevice;
     QString rtcDevice;
+    int mountLimitMs;
+    int trialLimitMs;
 };
 
 QString fromEnvironment(const char *name, const char *boardDefault)
 {
     const QString value = qEnvironmentVariable(name);
     return value.isEmpty() ? QString::fromLatin1(boardDefault) : value;
+}
+
+// A limit that is not a positive number of milliseconds leaves the board's.
+int limitFromEnvironment(const char *name, int boardDefault)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : boardDefault;
 }
 
 const Settings &settings()
@@ -37,6 +47,8 @@ const Settings &settings()
         qEnvironmentVariable("DDU_MOUNT_POINT"),
         fromEnvironment("DDU_SD_DEVICE", "/dev/mmcblk0p1"),
         fromEnvironment("DDU_RTC_DEVICE", "/dev/rtc0"),
+        limitFromEnvironment("DDU_MOUNT_LIMIT_MS", 20000),
+        limitFromEnvironment("DDU_TRIAL_LIMIT_MS", 10000),
     };
     return s;
 }
@@ -66,5 +78,7 @@ QString mountPoint()
     return configured.isEmpty() ? dataPath(QStringLiteral("file/pendrive")) : configured;
 }
 QString rtcDevice() { return settings().rtcDevice; }
+int mountLimitMs() { return settings().mountLimitMs; }
+int trialLimitMs() { return settings().trialLimitMs; }
 
 } // namespace DduSettings

@@ -32,6 +32,12 @@ QString rtcDevice();
 // Folder of the board's shell programs (reboot, date, ...) (DDU_BIN_DIR); empty means
 // the normal search path.
 QString binDir();
+// Longest wait, in milliseconds, for the mount or the unmount of the USB stick
+// (DDU_MOUNT_LIMIT_MS).
+int mountLimitMs();
+// Longest wait, in milliseconds, for the trial run of a new program from the stick
+// (DDU_TRIAL_LIMIT_MS).
+int trialLimitMs();
 
 } // namespace DduSettings
 

@@ -18,11 +18,9 @@
 
 namespace {
 
-const QString kProgramName = QStringLiteral("ZEL_DDU_LU");
+using UsbTransfer::kProgramName;
 // The folder of new data files on the stick, below its mount point.
 const QString kStickDataFolder = QStringLiteral("mox_new/zel_new");
-// A stick whose mount or unmount hangs holds the display no longer than this.
-constexpr int kMountLimitMs = 20000;
 
 const char *const kOpening = QT_TRANSLATE_NOOP("MainWindow",
     "Please make sure that \npendrive contains 'ZEL_DDU_LU' file\nNote :- Do not rename if not found");
@@ -161,13 +159,17 @@ void MainWindow::on_s_update_clicked()
     softupdate_pendrive();
 }
 
-// Nothing on the stick can run or act as a device while it is mounted.
+// Nothing on the stick can run or act as a device while it is mounted. A stick whose
+// mount hangs holds the display no longer than the mount limit; the kernel may still
+// complete that mount afterwards, so it is undone before the failure is shown.
 bool MainWindow::mountStick()
 {
     const CommandRunner::Result mounted = CommandRunner::run(
         QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("ro,nosuid,nodev,noexec"),
                                   DduSettings::usbDevice(), DduSettings::mountPoint()},
-        kMountLimitMs);
+        DduSettings::mountLimitMs());
+    if (mounted.outOfTime)
+        unmountStick();
     if (!mounted.ok)
         showUpdateMessage(kStickNotMounted, Soft_Update_Style3);
     return mounted.ok;
@@ -186,7 +188,7 @@ void MainWindow::dropInputTypedDuringCopy()
 // A stick left mounted is named by the command runner's failure line.
 void MainWindow::unmountStick()
 {
-    CommandRunner::run(QStringLiteral("umount"), {DduSettings::mountPoint()}, kMountLimitMs);
+    CommandRunner::run(QStringLiteral("umount"), {DduSettings::mountPoint()}, DduSettings::mountLimitMs());
 }
 
 void MainWindow::softupdate_pendrive()

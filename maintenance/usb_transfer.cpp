@@ -1,6 +1,7 @@
 #include "usb_transfer.h"
 
 #include "command_runner.h"
+#include "settings.h"
 #include "xml_guard.h"
 
 #include <QDebug>
@@ -15,7 +16,6 @@
 #include <cstring>
 #include <elf.h>
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,9 +24,13 @@ namespace {
 constexpr qint64 kChunkSize = 64 * 1024;
 // The signal descriptors, the largest XML file of the data folders, stay well below this.
 constexpr qint64 kLargestXmlFile = 16 * 1024 * 1024;
-// The trial run of a new program ends well within this on the board.
-constexpr int kTrialLimitMs = 10000;
 const QString kTrialOption = QStringLiteral("--check");
+// The display program answers the trial option with one short line, its name and version.
+constexpr int kTrialAnswerLimit = 256;
+QByteArray trialAnswerStart()
+{
+    return UsbTransfer::kProgramName.toLatin1() + ' ';
+}
 
 UsbTransfer::ChunkWriter &chunkWriter()
 {
@@ -85,18 +89,21 @@ bool runsHere(QFile &program, QString *error)
     return true;
 }
 
-// The new program's copy, made beside the installed one; removed again unless it was
-// renamed into its place. Unlike a QTemporaryFile it lets go of its file when closed, so
-// that the copy can run.
+// The one name of the new program's copy: hidden, beside the installed program.
+QString copyName(const QString &target)
+{
+    const QFileInfo installed(target);
+    return installed.absolutePath() + QStringLiteral("/.") + installed.fileName() + QStringLiteral(".new");
+}
+
+// The new program's copy, made beside the installed one under one fixed name, so that a
+// copy cut short by a power cut is found and removed at the next start; removed again
+// here unless it was renamed into its place. Unlike a QTemporaryFile it lets go of its
+// file when closed, so that the copy can run.
 class ProgramCopy
 {
 public:
-    explicit ProgramCopy(const QString &target)
-    {
-        const QFileInfo installed(target);
-        m_name = installed.absolutePath() + QStringLiteral("/.") + installed.fileName()
-            + QStringLiteral(".new.XXXXXX");
-    }
+    explicit ProgramCopy(const QString &target) : m_name(copyName(target)) {}
     ~ProgramCopy()
     {
         m_file.close();
@@ -106,16 +113,18 @@ public:
     ProgramCopy(const ProgramCopy &) = delete;
     ProgramCopy &operator=(const ProgramCopy &) = delete;
 
+    // Whatever has the copy's name is replaced, never written through: a link there
+    // could name any file.
     bool open(QString *error)
     {
-        QByteArray name = QFile::encodeName(m_name);
-        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        const QByteArray name = QFile::encodeName(m_name);
+        ::unlink(name.constData());
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             *error = m_name + QStringLiteral(": ") + systemError();
             return false;
         }
         m_created = true;
-        m_name = QFile::decodeName(name);
         m_file.setFileName(m_name);
         return m_file.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle);
     }
@@ -138,6 +147,25 @@ private:
     QFile m_file;
     bool m_created = false;
 };
+
+// The copy must start: its libraries load and it answers as the display program does,
+// with one line "ZEL_DDU_LU <version>", touching nothing.
+bool passesTrial(const QString &copy, QString *error)
+{
+    const CommandRunner::Result trial = CommandRunner::runForOutput(
+        copy, {kTrialOption}, kTrialAnswerLimit, DduSettings::trialLimitMs(), CommandRunner::Environment::Plain);
+    if (!trial.ok) {
+        *error = QStringLiteral("trial run failed: ") + trial.error;
+        return false;
+    }
+    const QByteArray &answer = trial.output;
+    if (!answer.startsWith(trialAnswerStart()) || !answer.endsWith('\n') || answer.count('\n') != 1) {
+        *error = QStringLiteral("trial run failed: it did not answer with one line \"%1<version>\"")
+                     .arg(QString::fromLatin1(trialAnswerStart()));
+        return false;
+    }
+    return true;
+}
 
 // Writes all of `size` bytes: a device that took only part of a chunk is asked for the
 // rest, so that a full device says why in its own error text.
@@ -297,6 +325,19 @@ void setChunkWriter(ChunkWriter writer)
     chunkWriter() = std::move(writer);
 }
 
+void removeUnfinishedCopies(const QString &target)
+{
+    const QFileInfo copy(copyName(target));
+    const QDir folder = copy.absoluteDir();
+    // Earlier releases gave each copy a random ending.
+    const QStringList names = folder.entryList({copy.fileName(), copy.fileName() + QStringLiteral(".*")},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (QFile::remove(folder.filePath(name)))
+            qDebug().noquote() << "Unfinished program copy removed:" << folder.filePath(name);
+    }
+}
+
 bool isRealDirectoryBelow(const QString &root, const QString &relative)
 {
     QString path = root;
@@ -332,14 +373,7 @@ bool installProgram(const QString &source, const QString &target, QString *error
     }
     // A file open for writing cannot be run.
     copy.file().close();
-    // The copy must start: its libraries load and it says its version, touching nothing.
-    const CommandRunner::Result trial = CommandRunner::run(copy.name(), {kTrialOption}, kTrialLimitMs,
-                                                           CommandRunner::Environment::Plain);
-    if (!trial.ok) {
-        *error = QStringLiteral("trial run failed: ") + trial.error;
-        return false;
-    }
-    return copy.renameTo(target, error);
+    return passesTrial(copy.name(), error) && copy.renameTo(target, error);
 }
 
 bool mergeFolder(const QString &source, const QString &target, QStringList *skipped, QString *error)

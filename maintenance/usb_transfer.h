@@ -15,6 +15,9 @@
 // GUI thread.
 namespace UsbTransfer {
 
+// The display program's file name, on the stick as below the data root.
+inline const QString kProgramName = QStringLiteral("ZEL_DDU_LU");
+
 // Writes one chunk of a copy; returns the bytes written or -1, as QIODevice::write. The
 // copy routine writes through this hook so that a failing device can be stood in for.
 using ChunkWriter = std::function<qint64(QIODevice &out, const char *data, qint64 size)>;
@@ -22,12 +25,20 @@ using ChunkWriter = std::function<qint64(QIODevice &out, const char *data, qint6
 void setChunkWriter(ChunkWriter writer);
 
 // Installs the program file `source` as `target`. Only an ELF executable of the running
-// program's class, byte order and machine is copied; the copy is written beside `target`,
-// flushed to the device, compared with `source`, given mode 0755, run once with the
-// option --check (empty input, plain environment, 10 s at most; it must end with status
-// 0) and renamed over `target`. On any failure `target` is left as it was and `error`
+// program's class, byte order and machine is copied; the copy is written beside `target`
+// under one name (".ZEL_DDU_LU.new" for ZEL_DDU_LU), flushed to the device, compared
+// with `source`, given mode 0755, run once with the option --check (empty input, plain
+// environment, killed with the display, DduSettings::trialLimitMs() at most; it must end
+// with status 0 after printing exactly one line "ZEL_DDU_LU <version>") and renamed over
+// `target`. On any failure `target` is left as it was, the copy is removed and `error`
 // says why.
 bool installProgram(const QString &source, const QString &target, QString *error);
+
+// Removes what an update cut short (by a power cut, or the display killed) left beside
+// `target`: the copy of installProgram, and the copies of earlier releases, which carry
+// a random ending after that name. Called at start, before anything else uses the data
+// root.
+void removeUnfinishedCopies(const QString &target);
 
 // Merges the folder `source` into `target` file by file, sub-folders included (a missing
 // `source` merges nothing): a file of

@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "mainwindow_globals.h"
 #include "settings.h"
+#include "usb_transfer.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -15,9 +16,12 @@ int main(int argc, char *argv[])
     // The software update's trial run of a new program file: having started, its libraries
     // are loaded; it opens no device and no window.
     if (argc == 2 && std::strcmp(argv[1], "--check") == 0) {
-        std::printf("ZEL_DDU_LU %s\n", qPrintable(dduVersionText()));
+        std::printf("%s %s\n", qPrintable(UsbTransfer::kProgramName), qPrintable(dduVersionText()));
         return 0;
     }
+    // A software update cut short leaves its copy of a program, possibly as large as the
+    // stick's file, which no one else removes.
+    UsbTransfer::removeUnfinishedCopies(DduSettings::dataPath(UsbTransfer::kProgramName));
     // The screens are laid out for 1 pt = 1 px, as on the board's framebuffer.
     if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "72");

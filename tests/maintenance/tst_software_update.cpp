@@ -8,6 +8,7 @@
 #include "usb_transfer.h"
 
 #include "ddu_test_main.h"
+#include "stick_program.h"
 #include "../files/write_block.h"
 
 #include <QLabel>
@@ -37,10 +38,20 @@ QByteArray newProgram()
     return bytes;
 }
 
+// A well-formed port table of about `bytes` bytes.
+QByteArray portTable(int bytes)
+{
+    return "<Ports>" + QByteArray("<Port/>").repeated((bytes - 15) / 7) + "</Ports>";
+}
+
 // A port table larger than a full partition still takes, yet held whole in the file's
 // write buffer until it is flushed.
-const QByteArray kNewPortTable = "<Ports>" + QByteArray("<Port/>").repeated(1000) + "</Ports>";
+const QByteArray kNewPortTable = portTable(7000);
 constexpr qint64 kFullPartitionBytes = 4096;
+// Qt writes a file larger than its write buffer (16 KB) straight to the disk, where the
+// first write on a full partition is a short one.
+constexpr int kBeyondWriteBufferBytes = 20 * 1024;
+constexpr qint64 kFullerPartitionBytes = 10 * 1024;
 
 QString mountLine()
 {
@@ -52,6 +63,13 @@ QString umountLine()
     return "umount " + env("DDU_MOUNT_POINT");
 }
 
+// The recording stand-ins named in `failing` end with status 1, those in `hanging` hang.
+void setStandIns(const QString &failing, const QString &hanging)
+{
+    qputenv("DDU_FAKE_FAIL", failing.toLocal8Bit());
+    qputenv("DDU_FAKE_HANG", hanging.toLocal8Bit());
+}
+
 void setPresent(const QString &device, bool present)
 {
     if (present)
@@ -60,14 +78,17 @@ void setPresent(const QString &device, bool present)
         QFile::remove(device);
 }
 
-// The columns of a copy from the stick: `source` says whether the stick holds what is copied.
+// The columns of a copy from the stick: the stand-ins that fail or hang, whether the stick
+// holds what is copied (`source`), a device that fails after some bytes, a partition
+// full after some bytes (0: not full), and the outcome.
 void addCopyColumns(const char *source)
 {
     QTest::addColumn<bool>("stickPresent");
     QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("hanging");
     QTest::addColumn<bool>(source);
     QTest::addColumn<qint64>("failAfter");
-    QTest::addColumn<bool>("partitionFull");
+    QTest::addColumn<qint64>("partitionBytes");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QStringList>("commands");
@@ -88,6 +109,8 @@ private slots:
     void opensOverTheConfigurePage();
     void softwareUpdate_data();
     void softwareUpdate();
+    void onlyTheDisplayProgramIsInstalled_data();
+    void onlyTheDisplayProgramIsInstalled();
     void fileTransfer_data();
     void fileTransfer();
     void linkOnTheWayIsNotFollowed_data();
@@ -100,7 +123,7 @@ private slots:
 
 private:
     void openBox();
-    void pressOnPartition(const char *button, bool full);
+    void pressOnPartition(const char *button, qint64 partitionBytes);
     QStringList commands() const;
     QLabel *message() const { return widget<QLabel>("header_error"); }
     QString m_log;
@@ -120,7 +143,7 @@ void SoftwareUpdateTest::init()
 {
     freshFolder(env("DDU_MOUNT_POINT"));
     QFile::remove(m_log);
-    qunsetenv("DDU_FAKE_FAIL");
+    setStandIns({}, {});
     setPresent(env("DDU_USB_DEVICE"), true);
     setPresent(env("DDU_SD_DEVICE"), false);
     writeTestFile(home("ZEL_DDU_LU"), kOldProgram);
@@ -145,14 +168,15 @@ void SoftwareUpdateTest::openBox()
     openWithSettingsCode("software_updateBtn");
 }
 
-// Presses `button` while the data partition is full, when `full` says so.
-void SoftwareUpdateTest::pressOnPartition(const char *button, bool full)
+// Presses `button` while the data partition takes no file larger than `partitionBytes`
+// (0: any file).
+void SoftwareUpdateTest::pressOnPartition(const char *button, qint64 partitionBytes)
 {
     std::optional<WriteBlock> block;
-    if (full) {
+    if (partitionBytes > 0) {
         // The log names the system's reason.
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(": File too large$"));
-        block.emplace(WriteBlock::FileSizeLimit, env("DDU_HOME"), kFullPartitionBytes);
+        block.emplace(WriteBlock::FileSizeLimit, env("DDU_HOME"), rlim_t(partitionBytes));
         QVERIFY(block->isActive());
     }
     click(button);
@@ -191,19 +215,25 @@ void SoftwareUpdateTest::softwareUpdate_data()
     addCopyColumns("programOnStick");
 
     const QStringList mounted{mountLine(), umountLine()};
+    const QString notRead = "Pendrive could not be read";
     const QString kept = "File 'ZEL_DDU_LU' NOT Transferred, \nold program kept";
-    QTest::newRow("no stick") << false << "" << true << qint64(-1) << false << "'No Pendrive Found" << "Red"
-                              << QStringList() << false;
-    QTest::newRow("mount fails") << true << "mount" << true << qint64(-1) << false << "Pendrive could not be read"
-                                 << "Red" << QStringList{mountLine()} << false;
-    QTest::newRow("no program on the stick") << true << "" << false << qint64(-1) << false
+    QTest::newRow("no stick") << false << "" << "" << true << qint64(-1) << qint64(0)
+                              << "'No Pendrive Found" << "Red" << QStringList() << false;
+    QTest::newRow("mount fails") << true << "mount" << "" << true << qint64(-1) << qint64(0)
+                                 << notRead << "Red" << QStringList{mountLine()} << false;
+    // A mount stopped at its limit may still be completed by the kernel: it is undone.
+    QTest::newRow("mount hangs") << true << "" << "mount" << true << qint64(-1) << qint64(0)
+                                 << notRead << "Red" << mounted << false;
+    QTest::newRow("mount and umount hang") << true << "" << "mount umount" << true << qint64(-1) << qint64(0)
+                                           << notRead << "Red" << mounted << false;
+    QTest::newRow("no program on the stick") << true << "" << "" << false << qint64(-1) << qint64(0)
                                              << "'ZEL_DDU_LU' file not found... \nPlease verify"
                                              << "Orange" << mounted << false;
-    QTest::newRow("copy fails half-way") << true << "" << true << qint64(70000) << false << kept << "Red"
-                                         << mounted << false;
-    QTest::newRow("partition full") << true << "" << true << qint64(-1) << true << kept << "Red" << mounted
-                                    << false;
-    QTest::newRow("installed") << true << "" << true << qint64(-1) << false
+    QTest::newRow("copy fails half-way") << true << "" << "" << true << qint64(70000) << qint64(0)
+                                         << kept << "Red" << mounted << false;
+    QTest::newRow("partition full") << true << "" << "" << true << qint64(-1) << kFullPartitionBytes
+                                    << kept << "Red" << mounted << false;
+    QTest::newRow("installed") << true << "" << "" << true << qint64(-1) << qint64(0)
                                << "File 'ZEL_DDU_LU' Transferred to DDU, \nPLEASE RESTART"
                                << "Orange" << mounted << true;
 }
@@ -212,16 +242,16 @@ void SoftwareUpdateTest::softwareUpdate()
 {
     QFETCH(bool, stickPresent);
     QFETCH(QString, failing);
+    QFETCH(QString, hanging);
     QFETCH(bool, programOnStick);
     QFETCH(qint64, failAfter);
-    QFETCH(bool, partitionFull);
+    QFETCH(qint64, partitionBytes);
     QFETCH(QString, text);
     QFETCH(QString, colour);
     QFETCH(QStringList, commands);
     QFETCH(bool, installed);
     setPresent(env("DDU_USB_DEVICE"), stickPresent);
-    if (!failing.isEmpty())
-        qputenv("DDU_FAKE_FAIL", failing.toLocal8Bit());
+    setStandIns(failing, hanging);
     if (programOnStick)
         writeTestFile(stick("ZEL_DDU_LU"), newProgram());
     if (failAfter >= 0) {
@@ -233,7 +263,7 @@ void SoftwareUpdateTest::softwareUpdate()
         });
     }
 
-    pressOnPartition("s_update", partitionFull);
+    pressOnPartition("s_update", partitionBytes);
 
     QCOMPARE(message()->text(), text);
     QVERIFY(message()->styleSheet().contains("color: " + colour + ";"));
@@ -256,24 +286,73 @@ void SoftwareUpdateTest::softwareUpdate()
     QCOMPARE(this->commands().last(), QString("reboot"));
 }
 
+// The program on the stick is run once before it is installed, and must answer as the
+// display program does: one line of its name and any version.
+void SoftwareUpdateTest::onlyTheDisplayProgramIsInstalled_data()
+{
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QString>("refusal"); // why it is not installed; empty: installed
+    const QString noAnswer = "it did not answer with one line \"ZEL_DDU_LU <version>\"";
+    QTest::newRow("display program as built") << newProgram() << "";
+    QTest::newRow("any version text") << stickProgram("ZEL_DDU_LU test build 7\n") << "";
+    QTest::newRow("copy of true") << fileContents("/bin/true") << noAnswer;
+    QTest::newRow("another name") << stickProgram("ZEL_DDU_XY 1.0\n") << noAnswer;
+    QTest::newRow("name run on") << stickProgram("ZEL_DDU_LUX 1.0\n") << noAnswer;
+    QTest::newRow("name without version") << stickProgram("ZEL_DDU_LU\n") << noAnswer;
+    QTest::newRow("two lines") << stickProgram("ZEL_DDU_LU 1.0\nZEL_DDU_LU 1.1\n") << noAnswer;
+    QTest::newRow("line not ended") << stickProgram("ZEL_DDU_LU 1.0") << noAnswer;
+    QTest::newRow("line longer than an answer") << stickProgram("ZEL_DDU_LU " + QByteArray(300, '9') + "\n")
+                                                << "printed more than 256 bytes";
+    // Its answer would come long after the trial's limit.
+    QTest::newRow("hangs on its check") << stickProgram("ZEL_DDU_LU 1.0\n", 100) << "did not finish in time";
+}
+
+void SoftwareUpdateTest::onlyTheDisplayProgramIsInstalled()
+{
+    QFETCH(QByteArray, program);
+    QFETCH(QString, refusal);
+    writeTestFile(stick("ZEL_DDU_LU"), program);
+    const bool installed = refusal.isEmpty();
+    if (!installed)
+        QTest::ignoreMessage(QtDebugMsg, qPrintable("Software update failed: trial run failed: " + refusal));
+
+    click("s_update");
+
+    QCOMPARE(message()->text(), installed ? QString("File 'ZEL_DDU_LU' Transferred to DDU, \nPLEASE RESTART")
+                                          : QString("File 'ZEL_DDU_LU' NOT Transferred, \nold program kept"));
+    QCOMPARE(fileContents(home("ZEL_DDU_LU")), installed ? program : kOldProgram);
+    QCOMPARE(QDir(env("DDU_HOME")).entryList({"*ZEL_DDU_LU*"}, QDir::Files | QDir::Hidden),
+             QStringList{"ZEL_DDU_LU"});
+    QCOMPARE(commands(), (QStringList{mountLine(), umountLine()}));
+    QCOMPARE(masterslave_flag, installed ? 2 : 0);
+}
+
 void SoftwareUpdateTest::fileTransfer_data()
 {
     addCopyColumns("dataOnStick");
+    QTest::addColumn<QByteArray>("portTable");
 
     const QStringList mounted{mountLine(), umountLine()};
+    const QString notRead = "Pendrive could not be read";
     const QString notTransferred = "Files NOT Transferred to DDU !!!";
-    QTest::newRow("no stick") << false << "" << true << qint64(-1) << false << "NO Pendrive Found" << "Red"
-                              << QStringList() << false;
-    QTest::newRow("mount fails") << true << "mount" << true << qint64(-1) << false << "Pendrive could not be read"
-                                 << "Red" << QStringList{mountLine()} << false;
-    QTest::newRow("no data folder") << true << "" << false << qint64(-1) << false
-                                    << "Files Not Found on Pendrive !!!" << "Orange" << mounted << false;
-    QTest::newRow("write fails") << true << "" << true << qint64(3) << false << notTransferred << "Red"
-                                 << mounted << false;
-    QTest::newRow("partition full") << true << "" << true << qint64(-1) << true << notTransferred << "Red"
-                                    << mounted << false;
-    QTest::newRow("master and img") << true << "" << true << qint64(-1) << false << "'Files Transferred to DDU"
-                                    << "Orange" << mounted << true;
+    QTest::newRow("no stick") << false << "" << "" << true << qint64(-1) << qint64(0)
+                              << "NO Pendrive Found" << "Red" << QStringList() << false << kNewPortTable;
+    QTest::newRow("mount fails") << true << "mount" << "" << true << qint64(-1) << qint64(0)
+                                 << notRead << "Red" << QStringList{mountLine()} << false << kNewPortTable;
+    QTest::newRow("mount hangs") << true << "" << "mount" << true << qint64(-1) << qint64(0)
+                                 << notRead << "Red" << mounted << false << kNewPortTable;
+    QTest::newRow("no data folder") << true << "" << "" << false << qint64(-1) << qint64(0)
+                                    << "Files Not Found on Pendrive !!!" << "Orange" << mounted << false
+                                    << kNewPortTable;
+    QTest::newRow("write fails") << true << "" << "" << true << qint64(3) << qint64(0)
+                                 << notTransferred << "Red" << mounted << false << kNewPortTable;
+    QTest::newRow("partition full") << true << "" << "" << true << qint64(-1) << kFullPartitionBytes
+                                    << notTransferred << "Red" << mounted << false << kNewPortTable;
+    QTest::newRow("partition full, file beyond the write buffer")
+        << true << "" << "" << true << qint64(-1) << kFullerPartitionBytes
+        << notTransferred << "Red" << mounted << false << portTable(kBeyondWriteBufferBytes);
+    QTest::newRow("master and img") << true << "" << "" << true << qint64(-1) << qint64(0)
+                                    << "'Files Transferred to DDU" << "Orange" << mounted << true << kNewPortTable;
 }
 
 // The stick holds master and img only, with a link, a FIFO and a broken XML file among
@@ -282,21 +361,22 @@ void SoftwareUpdateTest::fileTransfer()
 {
     QFETCH(bool, stickPresent);
     QFETCH(QString, failing);
+    QFETCH(QString, hanging);
     QFETCH(bool, dataOnStick);
     QFETCH(qint64, failAfter);
-    QFETCH(bool, partitionFull);
+    QFETCH(qint64, partitionBytes);
     QFETCH(QString, text);
     QFETCH(QString, colour);
     QFETCH(QStringList, commands);
     QFETCH(bool, installed);
+    QFETCH(QByteArray, portTable);
     setPresent(env("DDU_USB_DEVICE"), stickPresent);
-    if (!failing.isEmpty())
-        qputenv("DDU_FAKE_FAIL", failing.toLocal8Bit());
+    setStandIns(failing, hanging);
     const QString data = stick("mox_new/zel_new");
     writeTestFile(home("file/master/zel_port.xml"), "<old/>");
     writeTestFile(home("file/master/extra.xml"), "<stays/>");
     if (dataOnStick) {
-        writeTestFile(data + "/master/zel_port.xml", kNewPortTable);
+        writeTestFile(data + "/master/zel_port.xml", portTable);
         writeTestFile(data + "/master/zel_descriptor.xml", "<Signals><Signal>");
         writeTestFile(data + "/img/rms/tick.png", "picture");
         QVERIFY(QFile::link("/etc/hostname", data + "/master/hostname"));
@@ -313,13 +393,13 @@ void SoftwareUpdateTest::fileTransfer()
                                                                                           : " - not a regular file")));
     }
 
-    pressOnPartition("file_trans", partitionFull);
+    pressOnPartition("file_trans", partitionBytes);
 
     QCOMPARE(message()->text(), text);
     QVERIFY(message()->styleSheet().contains("color: " + colour + ";"));
     QCOMPARE(this->commands(), commands);
     QCOMPARE(fileContents(home("file/master/zel_port.xml")),
-             installed ? kNewPortTable : QByteArray("<old/>"));
+             installed ? portTable : QByteArray("<old/>"));
     QCOMPARE(fileContents(home("file/master/extra.xml")), QByteArray("<stays/>"));
     QCOMPARE(fileContents(home("img/rms/tick.png")), QByteArray(installed ? "picture" : "<missing>"));
     for (const char *name : {"file/master/hostname", "file/master/zel_descriptor.xml", "img/pipe", "file/micview"})

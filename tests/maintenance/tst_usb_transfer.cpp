@@ -3,13 +3,17 @@
 #include "usb_transfer.h"
 
 #include "ddu_test_main.h"
+#include "stick_program.h"
 #include "../files/write_block.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -69,9 +73,63 @@ QByteArray otherMachineProgram()
     return bytes;
 }
 
+// A stick that holds `program` and a data root that holds the old program.
+struct Update {
+    explicit Update(const QByteArray &program)
+    {
+        writeFile(source, program);
+        writeFile(target, "old program");
+    }
+    QTemporaryDir stick, home;
+    const QString source = stick.filePath("ZEL_DDU_LU");
+    const QString target = home.filePath("ZEL_DDU_LU");
+};
+
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The test program run again as an installer, which the test kills as a power cut would:
+// <program> install <copy|trial> <source> <target>. Cut in the copy, it stops after its
+// first chunk and says "copying" on its error output; cut in the trial, the program on
+// trial says "waiting: <pid>" there.
+const char *const kInstallerMode = "install";
+
+int installAsChild(const QByteArray &cutIn, const QString &source, const QString &target)
+{
+    if (cutIn == "copy") {
+        UsbTransfer::setChunkWriter([](QIODevice &out, const char *data, qint64 size) {
+            const qint64 written = out.write(data, size);
+            std::fputs("copying\n", stderr);
+            std::fflush(stderr);
+            for (;;)
+                ::pause();
+            return written;
+        });
+    }
+    QString error;
+    return UsbTransfer::installProgram(source, target, &error) ? 0 : 1;
+}
+
+// What the process has written on its error output until it has said `line` or ended.
+QByteArray errorOutputUntil(QProcess &process, const QByteArray &line)
+{
+    process.setReadChannel(QProcess::StandardError);
+    QByteArray said;
+    while (!said.contains(line) && process.waitForReadyRead(120000))
+        said += process.readAllStandardError();
+    return said + process.readAllStandardError();
+}
+
+// A process that has ended, reaped or not.
+bool hasEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray fields = stat.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
 }
 
 } // namespace
@@ -88,17 +146,17 @@ private slots:
     void onlyAProgramThatRunsHereIsInstalled_data();
     void onlyAProgramThatRunsHereIsInstalled();
     void programMustBeARegularFile();
+    void cutUpdateLeavesOneProgramAfterTheStart_data();
+    void cutUpdateLeavesOneProgramAfterTheStart();
     void mergesRegularFilesAndWellFormedXmlOnly();
     void failedMergeKeepsTheOldFile();
 };
 
 void UsbTransferTest::installsACompleteExecutableCopy()
 {
-    QTemporaryDir stick, home;
-    const QString source = stick.filePath("ZEL_DDU_LU");
-    const QString target = home.filePath("ZEL_DDU_LU");
-    writeFile(source, programBytes());
-    writeFile(target, "old program");
+    Update update(programBytes());
+    const QString &source = update.source;
+    const QString &target = update.target;
     QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner);
 
     QString error;
@@ -107,7 +165,7 @@ void UsbTransferTest::installsACompleteExecutableCopy()
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0755));
-    QCOMPARE(entries(home.path()), QStringList{"ZEL_DDU_LU"});
+    QCOMPARE(entries(update.home.path()), QStringList{"ZEL_DDU_LU"});
 }
 
 // A copy that ends short (a pulled stick, a full partition), or arrives altered although
@@ -130,11 +188,9 @@ void UsbTransferTest::failedCopyKeepsTheOldProgram()
     QFETCH(QString, fault);
     QFETCH(qint64, limit);
     QFETCH(QString, error);
-    QTemporaryDir stick, home;
-    const QString source = stick.filePath("ZEL_DDU_LU");
-    const QString target = home.filePath("ZEL_DDU_LU");
-    writeFile(source, programBytes());
-    writeFile(target, "old program");
+    Update update(programBytes());
+    const QString &source = update.source;
+    const QString &target = update.target;
     if (fault == "stops")
         UsbTransfer::setChunkWriter(failingAfter(limit));
     else if (fault == "alters")
@@ -142,14 +198,14 @@ void UsbTransferTest::failedCopyKeepsTheOldProgram()
 
     QString why;
     {
-        WriteBlock full(WriteBlock::FileSizeLimit, home.path(), rlim_t(limit));
+        WriteBlock full(WriteBlock::FileSizeLimit, update.home.path(), rlim_t(limit));
         if (fault != "full")
             full.lift();
         QVERIFY(!UsbTransfer::installProgram(source, target, &why));
     }
     QCOMPARE(why, why.startsWith(error) ? why : error);
     QCOMPARE(contents(target), QByteArray("old program"));
-    QCOMPARE(entries(home.path()), QStringList{"ZEL_DDU_LU"});
+    QCOMPARE(entries(update.home.path()), QStringList{"ZEL_DDU_LU"});
 }
 
 // Nothing but an executable for this machine is copied, and nothing is installed that
@@ -171,11 +227,9 @@ void UsbTransferTest::onlyAProgramThatRunsHereIsInstalled()
 {
     QFETCH(QByteArray, program);
     QFETCH(QString, error);
-    QTemporaryDir stick, home;
-    const QString source = stick.filePath("ZEL_DDU_LU");
-    const QString target = home.filePath("ZEL_DDU_LU");
-    writeFile(source, program);
-    writeFile(target, "old program");
+    Update update(program);
+    const QString &source = update.source;
+    const QString &target = update.target;
     qint64 copied = 0;
     UsbTransfer::setChunkWriter([&copied](QIODevice &out, const char *data, qint64 size) {
         copied += size;
@@ -187,7 +241,7 @@ void UsbTransferTest::onlyAProgramThatRunsHereIsInstalled()
     QVERIFY2(why.contains(error), qPrintable(why));
     QCOMPARE(copied, error == "trial run failed" ? program.size() : 0);
     QCOMPARE(contents(target), QByteArray("old program"));
-    QCOMPARE(entries(home.path()), QStringList{"ZEL_DDU_LU"});
+    QCOMPARE(entries(update.home.path()), QStringList{"ZEL_DDU_LU"});
 }
 
 void UsbTransferTest::programMustBeARegularFile()
@@ -201,6 +255,53 @@ void UsbTransferTest::programMustBeARegularFile()
     QVERIFY(!UsbTransfer::installProgram(stick.filePath("ZEL_DDU_LU"), home.filePath("ZEL_DDU_LU"), &error));
     QVERIFY(error.endsWith("not a regular file"));
     QCOMPARE(contents(home.filePath("ZEL_DDU_LU")), QByteArray("old program"));
+}
+
+// The display killed during the copy or the trial run of a new program, then started
+// again: only the old program is left, and the program on trial died with the display.
+void UsbTransferTest::cutUpdateLeavesOneProgramAfterTheStart_data()
+{
+    QTest::addColumn<QByteArray>("cutIn");
+    QTest::addColumn<QByteArray>("program");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("copy") << QByteArray("copy") << programBytes() << QByteArray("copying\n");
+    QTest::newRow("trial") << QByteArray("trial") << stickProgram("ZEL_DDU_LU 1.0\n", 200) << QByteArray("waiting: ");
+}
+
+void UsbTransferTest::cutUpdateLeavesOneProgramAfterTheStart()
+{
+    QFETCH(QByteArray, cutIn);
+    QFETCH(QByteArray, program);
+    QFETCH(QByteArray, said);
+    Update update(program);
+    const QString &source = update.source;
+    const QString &target = update.target;
+    writeFile(update.home.filePath(".ZEL_DDU_LU.new.x3Fq9Z"), "copy left by an earlier release");
+    writeFile(update.home.filePath("ZEL_DDU_LU.new"), "not a copy");
+
+    QProcess installer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The trial waits for the cut, however slow this machine is.
+    environment.insert("DDU_TRIAL_LIMIT_MS", "600000");
+    installer.setProcessEnvironment(environment);
+    installer.start(QCoreApplication::applicationFilePath(),
+                    {kInstallerMode, QString::fromLatin1(cutIn), source, target});
+    const QByteArray errorOutput = errorOutputUntil(installer, said);
+    QVERIFY2(errorOutput.contains(said), errorOutput.constData());
+    QCOMPARE(::kill(pid_t(installer.processId()), SIGKILL), 0);
+    QVERIFY(installer.waitForFinished());
+    QCOMPARE(installer.exitStatus(), QProcess::CrashExit);
+    QVERIFY(entries(update.home.path()).contains(".ZEL_DDU_LU.new"));
+    if (cutIn == "trial") {
+        const qint64 onTrial = errorOutput.mid(errorOutput.indexOf(said) + said.size()).split('\n').first().toLongLong();
+        QVERIFY(onTrial > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(hasEnded(onTrial), 120000);
+    }
+
+    UsbTransfer::removeUnfinishedCopies(target);
+
+    QCOMPARE(entries(update.home.path()), (QStringList{"ZEL_DDU_LU", "ZEL_DDU_LU.new"}));
+    QCOMPARE(contents(target), QByteArray("old program"));
 }
 
 void UsbTransferTest::mergesRegularFilesAndWellFormedXmlOnly()
@@ -255,5 +356,16 @@ void UsbTransferTest::failedMergeKeepsTheOldFile()
              QStringList{"a.png"});
 }
 
-DDU_TEST_MAIN(UsbTransferTest)
+int main(int argc, char *argv[])
+{
+    if (!dduTestEnvironmentReady())
+        return 2;
+    if (argc == 5 && std::strcmp(argv[1], kInstallerMode) == 0) {
+        QCoreApplication app(argc, argv);
+        return installAsChild(argv[2], QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+    }
+    QApplication app(argc, argv);
+    UsbTransferTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_usb_transfer.moc"
