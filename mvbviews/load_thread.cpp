@@ -4,13 +4,6 @@
 
 #include <QDebug>
 
-namespace {
-
-// Rows a batch holds: a few milliseconds of the browser's work on the board.
-constexpr int kRowsPerBatch = 128;
-
-} // namespace
-
 Load_Thread::Load_Thread(QObject *parent) : QThread(parent) {}
 
 Load_Thread::~Load_Thread()

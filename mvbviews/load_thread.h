@@ -23,6 +23,9 @@ class Load_Thread : public QThread
     Q_OBJECT
 
 public:
+    // Rows a batch holds: a few milliseconds of the browser's work on the board.
+    static constexpr int kRowsPerBatch = 128;
+
     explicit Load_Thread(QObject *parent);
     // Asks a running load to stop and waits for it.
     ~Load_Thread() override;

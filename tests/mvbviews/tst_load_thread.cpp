@@ -1,6 +1,6 @@
 // The descriptor loader as a thread of its own: what it hands over and in which order,
 // its answer when the table is loaded already, a file it cannot read, and a stop asked
-// in the middle of a long load.
+// in the middle of a long load or while a batch waits for the browser.
 
 #include "ddu_test_main.h"
 #include "load_thread.h"
@@ -8,6 +8,7 @@
 #include "signal_descriptor.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +33,23 @@ public:
     int lastStage = 0;
 };
 
+// A descriptor file of `records` whole records.
+QString writeDescriptor(const QTemporaryDir &dir, int records)
+{
+    const QString path = dir.filePath("long.xml");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("<?xml version=\"1.0\"?><D>");
+    const QByteArray record = "<Signal><telegram_name>T-1</telegram_name><src_signal_name>S</src_signal_name>"
+                              "<signal_type>BIT</signal_type><src_member_name>m</src_member_name>"
+                              "<signal_address>1</signal_address><byte_off>0</byte_off><bit_off>0</bit_off></Signal>";
+    for (int i = 0; i < records; ++i)
+        file.write(record);
+    file.write("</D>");
+    return path;
+}
+
 } // namespace
 
 class LoadThreadTest : public QObject
@@ -43,6 +61,7 @@ private slots:
     void handOver();
     void loadedTableIsNotReadAgain();
     void stopInTheMiddle();
+    void stopWhileABatchWaits();
 };
 
 void LoadThreadTest::handOver_data()
@@ -101,17 +120,8 @@ void LoadThreadTest::loadedTableIsNotReadAgain()
 void LoadThreadTest::stopInTheMiddle()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("long.xml");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<?xml version=\"1.0\"?><D>");
-    const QByteArray record = "<Signal><telegram_name>T-1</telegram_name><src_signal_name>S</src_signal_name>"
-                              "<signal_type>BIT</signal_type><src_member_name>m</src_member_name>"
-                              "<signal_address>1</signal_address><byte_off>0</byte_off><bit_off>0</bit_off></Signal>";
-    for (int i = 0; i < kDescriptorMaxRecords; ++i)
-        file.write(record);
-    file.write("</D>");
-    file.close();
+    const QString path = writeDescriptor(dir, kDescriptorMaxRecords);
+    QVERIFY(!path.isEmpty());
 
     Load_Thread loader(nullptr);
     Receiver receiver(loader);
@@ -122,6 +132,36 @@ void LoadThreadTest::stopInTheMiddle()
     QCoreApplication::processEvents();
     QVERIFY(!receiver.log.contains(QStringLiteral("stage2 %1").arg(kDescriptorMaxRecords)));
     QVERIFY(receiver.log.size() < 1 + 7 * kDescriptorMaxRecords);
+}
+
+// A window closed while the loader waits for the browser to take its first batch: the
+// GUI thread is then in the window's teardown, joining the loader, and takes nothing, so
+// the stop alone must end the wait.
+void LoadThreadTest::stopWhileABatchWaits()
+{
+    QTemporaryDir dir;
+    const QString path = writeDescriptor(dir, 3 * Load_Thread::kRowsPerBatch);
+    QVERIFY(!path.isEmpty());
+
+    Load_Thread loader(nullptr);
+    Receiver receiver(loader);
+    QSemaphore firstBatchOut;
+    connect(&loader, &Load_Thread::DDU_MVB_Variable_Ready, &loader, [&firstBatchOut](int row, int column, const QString &) {
+        if (row == Load_Thread::kRowsPerBatch - 1 && column == kDescriptorFields)
+            firstBatchOut.release();
+    }, Qt::DirectConnection);
+    loader.prepare(path, 0);
+    loader.start();
+    // No event loop runs here, so the loader now waits for the batch to be taken.
+    QVERIFY(firstBatchOut.tryAcquire(1, 30000));
+    loader.requestInterruption();
+    const bool ended = loader.wait(30000);
+    // Taking the batch lets a loader that ignored the stop go, so such a loader fails this
+    // test instead of hanging it in the loader's destructor.
+    QCoreApplication::processEvents();
+    QVERIFY(ended);
+    QCOMPARE(receiver.log.size(), 1 + kDescriptorFields * Load_Thread::kRowsPerBatch);
+    QCOMPARE(receiver.lastStage, 1);
 }
 
 DDU_TEST_MAIN(LoadThreadTest)
