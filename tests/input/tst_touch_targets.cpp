@@ -141,7 +141,7 @@ void TouchTargetsTest::run(const QString &step)
         const QStringList xy = step.mid(7).split(',');
         key_pressure = 0;
         m_window->Touch_Screen_Connect(xy[0].toInt(), xy[1].toInt());
-        QTest::qWait(150); // the touched button's click lands
+        QTRY_VERIFY_WITH_TIMEOUT(buttonsDown(m_window).isEmpty(), kHangMs); // the click has landed
     } else if (step == QLatin1String("=unlock")) {
         DDU_Maintenance_Password_lock = false;
     } else if (step == QLatin1String("=fault")) {
@@ -150,7 +150,7 @@ void TouchTargetsTest::run(const QString &step)
     } else if (step == QLatin1String("=yesno")) {
         m_window->Dialog_Box(QStringLiteral("Do you want to calibrate"), 3);
     } else if (step == QLatin1String("=loaded")) {
-        QTRY_VERIFY_WITH_TIMEOUT(!formWidget(m_window, "Gpassword_blur")->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!formWidget(m_window, "Gpassword_blur")->isVisible(), kHangMs);
     } else if (step.startsWith(QLatin1String("=check "))) {
         formWidget<QAbstractButton>(m_window, step.mid(7))->setChecked(true);
     } else if (step == QLatin1String("=tick")) {
@@ -498,9 +498,9 @@ void TouchTargetsTest::pageUnderPopupAnswers()
     key_pressure = 0;
     m_window->Touch_Screen_Connect(at.x(), at.y());
     if (target.startsWith('+'))
-        QTRY_VERIFY(formWidget(m_window, target.mid(1))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(formWidget(m_window, target.mid(1))->isVisible(), kHangMs);
     else
-        QTRY_COMPARE(recorder.clicks, QStringList{target});
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.clicks, QStringList{target}, kHangMs);
 }
 
 // The full-screen home answers on its own sub-system table, which opens the status grid
@@ -522,7 +522,7 @@ void TouchTargetsTest::fullScreenHomeTouches()
     run(QStringLiteral("on_screen_toggle_clicked"));
     screen_id = home_enum;
     m_window->Touch_Screen_Connect(at.x(), at.y());
-    QTest::qWait(150);
+    QTRY_VERIFY_WITH_TIMEOUT(buttonsDown(m_window).isEmpty(), kHangMs);
     QCOMPARE(key_pressure, opensGrid ? key_pressure_max : 0);
     QCOMPARE(formWidget(m_window, "Gsub_system")->isVisible(), opensGrid);
     // The status grid lies over the full-screen home, not over the classic one.
