@@ -36,8 +36,10 @@ function(ddu_add_test name)
         add_dependencies(san_tests ${name})
         set_property(GLOBAL APPEND PROPERTY DDU_SANITIZER_TESTS ${name})
     endif()
+    # The limit for a program that hangs, never for a slow one: under the sanitizers on
+    # two busy cores a test program runs up to ten times as long as alone.
     if(NOT T_TIMEOUT)
-        set(T_TIMEOUT 300)
+        set(T_TIMEOUT 900)
     endif()
     # die_after_fork=0: Qt starts a command with a vfork-style clone that shares the
     # caller's memory, so ThreadSanitizer's after-fork state of the child lands in the

@@ -1,6 +1,8 @@
 #ifndef DDU_TEST_MAIN_H
 #define DDU_TEST_MAIN_H
 
+#include "test_waits.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QTest>

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSerialPort>
+
+#include <sys/ioctl.h>
 
 // Starts the simulator with its keypad and touch lines linked where the test's
 // environment names them, the links' folders made first.
@@ -16,6 +19,22 @@ inline bool startInputLines(InputLineSimulator &simulator)
     QDir().mkpath(QFileInfo(keypad).absolutePath());
     QDir().mkpath(QFileInfo(touch).absolutePath());
     return simulator.start(keypad, touch);
+}
+
+// Where the bytes written into a line are while the ring lacks some: still in the
+// terminal (the port stopped reading), in the port (not handed on), or neither (taken
+// from the line before the display's port could read them).
+inline QString undelivered(const QObject *window, const QString &device, int head, int expected)
+{
+    QString where = QStringLiteral("ring head at %1, not %2").arg(head).arg(expected);
+    for (const QSerialPort *port : window->findChildren<QSerialPort *>()) {
+        if (port->portName() != device)
+            continue;
+        int queued = -1;
+        ::ioctl(int(port->handle()), FIONREAD, &queued);
+        where += QStringLiteral("; %1 bytes wait in the terminal, %2 in the port").arg(queued).arg(port->bytesAvailable());
+    }
+    return where;
 }
 
 // Main of a test program whose display reads its keypad and touch panel from the

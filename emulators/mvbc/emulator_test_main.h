@@ -2,6 +2,7 @@
 #define EMULATOR_TEST_MAIN_H
 
 #include "ddu_test_main.h"
+#include "emulator_waits.h"
 #include "mvb_startup.h"
 #include "mvbc_emulator.h"
 
@@ -21,9 +22,9 @@ inline bool linkEmulatorLine(const MvbcEmulator &emulator)
 // Waits until the display has its controller in full operation. A set-up that fails at
 // start (on a busy machine the line's first configuration may) is tried again a second
 // later by the bus thread.
-inline bool busComesUp(int timeoutMs = 10000)
+inline bool busComesUp(const MvbcEmulator &emulator)
 {
-    return QTest::qWaitFor([] { return MVB_HW_Enable == 0; }, timeoutMs);
+    return waitWhileExchanging(emulator, [] { return MVB_HW_Enable == 0; });
 }
 
 // Main of a test program whose display talks to the bus controller emulator. The

@@ -2,6 +2,7 @@
 #define BUS_TEST_SUPPORT_H
 
 #include "bus_shared.h"
+#include "emulator_waits.h"
 #include "mvb_startup.h"
 #include "mvbc_emulator.h"
 
@@ -49,13 +50,12 @@ inline int busPassesSince(int start)
     return passesSince(start, DDU_MVB_Thread_Life);
 }
 
-// Waits, without a fixed sleep, until the bus thread has made `passes` more passes, each
-// within `timeoutMs`.
-inline bool passesMade(int passes, int timeoutMs = 5000)
+// Waits, without a fixed sleep, until the bus thread has made `passes` more passes.
+inline bool passesMade(int passes)
 {
     int seen = DDU_MVB_Thread_Life;
     for (int made = 0; made < passes; ++made) {
-        if (!QTest::qWaitFor([&] { return DDU_MVB_Thread_Life != seen; }, timeoutMs))
+        if (!QTest::qWaitFor([&] { return DDU_MVB_Thread_Life != seen; }, kHangMs))
             return false;
         seen = DDU_MVB_Thread_Life;
     }

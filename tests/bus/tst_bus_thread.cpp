@@ -127,13 +127,13 @@ private slots:
         thread.start();
         QVERIFY(passesMade(2));
         MVB_DDU_Internal_Simulation = true;
-        QVERIFY(QTest::qWaitFor([] { return locoNumber() == QLatin1String("30150"); }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return locoNumber() == QLatin1String("30150"); }, kHangMs));
         m_emulator->resetStatistics();
-        QVERIFY(QTest::qWaitFor([] { return locoNumber() == QLatin1String("32022"); }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return locoNumber() == QLatin1String("32022"); }, kHangMs));
         QCOMPARE(m_emulator->counters().exchanges, quint64(0));
 
         MVB_DDU_Internal_Simulation = false;
-        QVERIFY(QTest::qWaitFor([this] { return m_emulator->counters().exchanges > 0; }, 5000));
+        QVERIFY(QTest::qWaitFor([this] { return m_emulator->counters().exchanges > 0; }, kHangMs));
     }
 
     void lifeCounterWraps()
@@ -142,7 +142,7 @@ private slots:
         MVB_HW_Enable = -1;
         Mvb_Thread thread;
         thread.start();
-        QVERIFY(QTest::qWaitFor([] { return DDU_MVB_Thread_Life < 254; }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return DDU_MVB_Thread_Life < 254; }, kHangMs));
         QVERIFY(DDU_MVB_Thread_Life <= 255);
         MVB_HW_Enable = 0;
     }
@@ -169,7 +169,7 @@ private slots:
             thread->start();
             QVERIFY(passesMade(1));
             MVB_DDU_Internal_Simulation = demonstration;
-            QVERIFY(QTest::qWaitFor([&] { return thread->isRunning(); }, 1000));
+            QVERIFY(QTest::qWaitFor([&] { return thread->isRunning(); }, kHangMs));
         }
         MVB_DDU_Internal_Simulation = false;
         MVB_HW_Enable = 0;

@@ -54,11 +54,10 @@ bool valuesLive()
     return MVB_DDU_Battery_String != QLatin1String("????") && freshness_3100 < 10000 && freshness_1700 < 10000;
 }
 
-// A controller set up again and read once. The set-up writes thousands of words, each a
-// round trip through the line to the emulator's thread: seconds on a busy machine.
-bool controllerBack()
+// A controller set up again and read once.
+bool controllerBack(const MvbcEmulator &controller)
 {
-    return QTest::qWaitFor([] { return MVB_HW_Enable == 0 && valuesLive(); }, 60000);
+    return waitWhileExchanging(controller, [] { return MVB_HW_Enable == 0 && valuesLive(); });
 }
 
 double processCpuSeconds()
@@ -227,16 +226,16 @@ void LinkFaultsTest::silenceWithoutSpinning()
     MVB_HW_Enable = 0;
     Mvb_Thread thread;
     thread.start();
-    QVERIFY(QTest::qWaitFor(valuesLive, 5000));
+    QVERIFY(QTest::qWaitFor(valuesLive, kHangMs));
     m_emulator->injectFault(Fault::Silence, INT_MAX);
-    QVERIFY(QTest::qWaitFor(everyValueStale, 5000));
+    QVERIFY(QTest::qWaitFor(everyValueStale, kHangMs));
     const quint64 exchanges = m_emulator->counters().exchanges;
     const int life = DDU_MVB_Thread_Life;
-    QVERIFY(m_emulator->waitFor([&] { return m_emulator->counters().exchanges >= exchanges + 2; }, 5000));
+    QVERIFY(m_emulator->waitFor([&] { return m_emulator->counters().exchanges >= exchanges + 2; }, kHangMs));
     // One exchange, one pass: the thread waits on the line, it does not spin.
     QVERIFY(busPassesSince(life) <= 3);
     m_emulator->clearFaults();
-    QVERIFY(QTest::qWaitFor(valuesLive, 5000));
+    QVERIFY(QTest::qWaitFor(valuesLive, kHangMs));
 }
 
 // The controller goes away with its terminal: the thread closes the line, makes every
@@ -247,20 +246,20 @@ void LinkFaultsTest::lostLineIsReopened()
     MVB_HW_Enable = 0;
     Mvb_Thread thread;
     thread.start();
-    QVERIFY(QTest::qWaitFor(valuesLive, 5000));
+    QVERIFY(QTest::qWaitFor(valuesLive, kHangMs));
 
     // The device goes with its controller. A link left behind would name a terminal
     // number that any other program's new terminal may take over.
     ::unlink(QFile::encodeName(m_link).constData());
     m_emulator->stop();
-    QVERIFY(QTest::qWaitFor([] { return MVB_Line_Lost.load(); }, 5000));
+    QVERIFY(QTest::qWaitFor([] { return MVB_Line_Lost.load(); }, kHangMs));
     QVERIFY(everyValueStale());
     QCOMPARE(MVB_HW_Enable.load(), -1);
 
     QElapsedTimer wall;
     wall.start();
     const double cpu = processCpuSeconds();
-    QVERIFY(passesMade(2, 5000));
+    QVERIFY(passesMade(2));
     const double cpuShare = (processCpuSeconds() - cpu) / (wall.elapsed() / 1000.0);
     QVERIFY2(cpuShare < 0.3, qPrintable(QStringLiteral("%1 of a core").arg(cpuShare)));
     QVERIFY(MVB_Line_Lost);
@@ -269,7 +268,7 @@ void LinkFaultsTest::lostLineIsReopened()
     QVERIFY(replacement.start());
     publishScenarioStep(replacement, 20.0);
     QVERIFY(replacement.linkTerminal(m_link));
-    QVERIFY(controllerBack());
+    QVERIFY(controllerBack(replacement));
     QVERIFY(!MVB_Line_Lost);
     QVERIFY(replacement.isFullOperation());
     thread.requestInterruption();
@@ -315,17 +314,17 @@ void LinkFaultsTest::failedStartIsSetUpAgain()
     Mvb_Thread thread;
     thread.publishStale(); // as the window's start does
     thread.start();
-    QVERIFY(passesMade(3, 5000));
+    QVERIFY(passesMade(3));
     QVERIFY(everyValueStale());
     QCOMPARE(MVB_HW_Enable.load(), -1);
     if (fault == StartFault::SilentController)
-        QVERIFY(late.waitFor([&] { return late.commandCount(Kind::Write, 0xFF80) >= 3; }, 10000));
+        QVERIFY(late.waitFor([&] { return late.commandCount(Kind::Write, 0xFF80) >= 3; }, kHangMs));
 
     if (fault == StartFault::SilentController)
         late.clearFaults();
     else
         QVERIFY(late.linkTerminal(m_link));
-    QVERIFY(controllerBack());
+    QVERIFY(controllerBack(late));
     QVERIFY(!MVB_Line_Lost);
     QVERIFY(late.isFullOperation());
     QCOMPARE(failures.seen(), 1);

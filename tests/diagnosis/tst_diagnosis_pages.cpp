@@ -393,7 +393,7 @@ void DiagnosisPagesTest::pixyKeysPageTheEvents()
     Keyboard_Pixy_UP_Pressed = up;
     Keyboard_Pixy_Down_Pressed = !up;
     m_window->Key_Pressed_Function();
-    QTRY_VERIFY(pulse);
+    QTRY_VERIFY_WITH_TIMEOUT(pulse, kHangMs);
     QVERIFY(!other);
     QCOMPARE(key_press_count, 2);
     QVERIFY(!Keyboard_Pixy_UP_Pressed && !Keyboard_Pixy_Down_Pressed);

@@ -1,6 +1,7 @@
 #include "ddu_raw_data.h"
 #include "pixy_thread.h"
 #include "store_lock.h"
+#include "test_waits.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -249,7 +250,7 @@ void EventThreadTest::startsAndStopsRepeatedly()
     auto thread = std::make_unique<Pixy_Thread>();
     thread->start();
     // It runs: the record is decoded by its own pass.
-    QVERIFY(QTest::qWaitFor([] { StoreLock lock; return DDU_RAW_DATA[0].event_number_new == 5; }, 5000));
+    QVERIFY(QTest::qWaitFor([] { StoreLock lock; return DDU_RAW_DATA[0].event_number_new == 5; }, kHangMs));
     thread.reset();
 }
 
@@ -262,7 +263,7 @@ void EventThreadTest::lifeCounterWrapsAfter255()
         const int life = DDU_Pixy_Thread_Life;
         highest = std::max(highest, life);
         return life < 254;
-    }, 5000));
+    }, kHangMs));
     QVERIFY(highest <= 255);
     m_thread.reset();
     QVERIFY(DDU_Pixy_Thread_Life <= 255);

@@ -97,7 +97,7 @@ inline void runStep(MainWindow *window, const QString &step)
         const QStringList xy = step.mid(7).split(',');
         key_pressure = 0;
         window->Touch_Screen_Connect(xy[0].toInt(), xy[1].toInt());
-        QTest::qWait(150); // the touched button's click lands
+        QTRY_VERIFY_WITH_TIMEOUT(buttonsDown(window).isEmpty(), kHangMs); // the click has landed
     } else if (step == QLatin1String("=unlock")) {
         DDU_Maintenance_Password_lock = false;
     } else if (step == QLatin1String("=fault")) {
@@ -106,7 +106,7 @@ inline void runStep(MainWindow *window, const QString &step)
     } else if (step == QLatin1String("=yesno")) {
         window->Dialog_Box(QStringLiteral("Do you want to calibrate"), 3);
     } else if (step == QLatin1String("=loaded")) {
-        QTRY_VERIFY_WITH_TIMEOUT(!formWidget(window, "Gpassword_blur")->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!formWidget(window, "Gpassword_blur")->isVisible(), kHangMs);
     } else if (step.startsWith(QLatin1String("=check "))) {
         formWidget<QAbstractButton>(window, step.mid(7))->setChecked(true);
     } else if (step == QLatin1String("=tick")) {

@@ -5,6 +5,7 @@
 #include "inputline_test_main.h"
 #include "picture.h"
 #include "screen_id.h"
+#include "settings.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -110,14 +111,18 @@ void InputLinesTest::sendKeypad(const QByteArray &data)
 {
     const int head = (RX_COM4_HR_Count + int(data.size())) % kKeypadRingSize;
     QVERIFY(lines->writeKeypad(data));
-    QTRY_COMPARE(RX_COM4_HR_Count, head);
+    QTRY_VERIFY2_WITH_TIMEOUT(RX_COM4_HR_Count == head,
+                              qPrintable(undelivered(m_window, DduSettings::keypadDevice(), RX_COM4_HR_Count, head)),
+                              kHangMs);
 }
 
 void InputLinesTest::sendTouch(const QByteArray &data)
 {
     const int head = (RX_COM5_HR_Count + int(data.size())) % kTouchRingSize;
     QVERIFY(lines->writeTouch(data));
-    QTRY_COMPARE(RX_COM5_HR_Count, head);
+    QTRY_VERIFY2_WITH_TIMEOUT(RX_COM5_HR_Count == head,
+                              qPrintable(undelivered(m_window, DduSettings::touchDevice(), RX_COM5_HR_Count, head)),
+                              kHangMs);
 }
 
 void InputLinesTest::keyCodes_data()
@@ -200,7 +205,7 @@ void InputLinesTest::frameSplitAtEveryByte()
     QCOMPARE(RX_COM5_TL_Count, RX_COM5_HR_Count);
     if (touch) {
         QCOMPARE(buttonsDown(m_window), QStringList{"menu"});
-        QTRY_COMPARE(m_recorder->clicks, QStringList{"menu"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->clicks, QStringList{"menu"}, kHangMs);
     } else {
         QCOMPARE(pendingKeys(), QStringList{"UP"});
     }
@@ -252,7 +257,7 @@ void InputLinesTest::keysMoveTheFocusAndPress()
     sendKeypad("$,10,");
     m_window->guiupdate_fun();
     QCOMPARE(pendingKeys(), QStringList());
-    QTRY_COMPARE(m_recorder->clicks, QStringList{"menu"});
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->clicks, QStringList{"menu"}, kHangMs);
 }
 
 void InputLinesTest::brightnessReport_data()
@@ -345,7 +350,7 @@ void InputLinesTest::touchFrames()
     m_window->touchscreen_check();
     QCOMPARE(RX_COM5_TL_Count, RX_COM5_HR_Count);
     QCOMPARE(buttonsDown(m_window), clicks);
-    QTRY_COMPARE(m_recorder->clicks, clicks);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->clicks, clicks, kHangMs);
 }
 
 void InputLinesTest::touchFrameAcrossTheRingWrap()
@@ -406,7 +411,7 @@ void InputLinesTest::heldFingerRepeatsPerLockOut()
         QCOMPARE(buttonsDown(m_window).contains("menu"), accepted[tick]);
         if (accepted[tick]) {
             ++presses;
-            QTRY_COMPARE(m_recorder->clicks.size(), presses);
+            QTRY_COMPARE_WITH_TIMEOUT(m_recorder->clicks.size(), presses, kHangMs);
         }
     }
 }
@@ -428,7 +433,7 @@ void InputLinesTest::hiddenTargetsDoNothing()
     sendTouch(InputLineSimulator::touchFrame(at.x(), at.y()));
     m_window->guiupdate_fun();
     QCOMPARE(buttonsDown(m_window), clicks);
-    QTRY_COMPARE(m_recorder->clicks, clicks);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->clicks, clicks, kHangMs);
 }
 
 void InputLinesTest::screenLeftByTouchTakesNoTouches()
@@ -438,7 +443,7 @@ void InputLinesTest::screenLeftByTouchTakesNoTouches()
     screen_id = datetime_sett_enum;
     sendTouch(InputLineSimulator::touchFrame(100, 30));
     m_window->guiupdate_fun();
-    QTRY_COMPARE(m_recorder->clicks, QStringList{"home"});
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->clicks, QStringList{"home"}, kHangMs);
     QCOMPARE(screen_id, int(home_enum));
     QVERIFY(!formWidget(m_window, "Gdatetime")->isVisible());
 

@@ -169,7 +169,7 @@ void NavigationTest::homeRingEnterPressesAfterTheEngineReturned()
     m_window->Key_Pressed_Function();
     QVERIFY(recorder.clicks.isEmpty());
     QVERIFY(!Keyboard_Enter_Pressed);
-    QTRY_COMPARE(recorder.clicks, QStringList{"process"});
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.clicks, QStringList{"process"}, kHangMs);
 }
 
 // The alternative home layout is reached through the hidden toggle, on purpose.
@@ -179,7 +179,7 @@ void NavigationTest::enterOnTheHiddenToggleSwitchesTheLayout()
     key_press_count = 5;
     pressKeys("Enter");
     m_window->Key_Pressed_Function();
-    QTRY_COMPARE(screen_toggle, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(screen_toggle, 1, kHangMs);
     QVERIFY(formWidget(m_window, "Gmainwindow_ddu")->isVisible());
 }
 
@@ -298,7 +298,7 @@ void NavigationTest::passwordPad()
         QCOMPARE(styleOf(passwordPadRing[i]),
                  name == bordered ? Password_Button_Style_Border : Password_Button_Style);
     }
-    QTRY_COMPARE(recorder.clicks, clicks);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.clicks, clicks, kHangMs);
 }
 
 void NavigationTest::yesNoBoxAnswersYesWithoutAMove()
@@ -308,7 +308,7 @@ void NavigationTest::yesNoBoxAnswersYesWithoutAMove()
     pressKeys("Enter");
     m_window->Key_Pressed_Function();
     QCOMPARE(styleOf("ok"), Key_submenu_border_Style);
-    QTRY_COMPARE(recorder.clicks, QStringList{"ok"});
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.clicks, QStringList{"ok"}, kHangMs);
 }
 
 void NavigationTest::yesNoBoxMovesBetweenItsTwoButtons()
@@ -338,7 +338,7 @@ void NavigationTest::okBoxTakesOnlyEnter()
     QVERIFY(formWidget(m_window, "Gmessage")->isVisible());
     pressKeys("Enter");
     m_window->Key_Pressed_Function();
-    QTRY_COMPARE(recorder.clicks, QStringList{"ok"});
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.clicks, QStringList{"ok"}, kHangMs);
     QVERIFY(!formWidget(m_window, "Gmessage")->isVisible());
 }
 

@@ -254,7 +254,7 @@ void OnscreenKeyboardTest::touchTypesThroughTheKey()
     m_window->signal_kblayout(100, 530);
     QCOMPARE(buttonsDown(m_window), QStringList());
     m_window->signal_kblayout(100, 90);
-    QTRY_COMPARE(Keypad_Text, QStringLiteral("A"));
+    QTRY_COMPARE_WITH_TIMEOUT(Keypad_Text, QStringLiteral("A"), kHangMs);
 }
 
 DDU_TEST_MAIN(OnscreenKeyboardTest)

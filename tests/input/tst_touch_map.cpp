@@ -86,7 +86,7 @@ void TouchMapTest::header()
 
     QCOMPARE(screen_id, screen);
     QCOMPARE(key_pressure, key_pressure_max);
-    QTRY_COMPARE(m_recorder->clicks, QStringList{button});
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->clicks, QStringList{button}, kHangMs);
 }
 
 void TouchMapTest::anEdgeIsNoHit()
@@ -107,7 +107,7 @@ void TouchMapTest::headerTouchOnHomeClosesEveryScreen()
     m_window->Touch_Screen_Connect(100, 30);
     QCOMPARE(screen_id, int(home_enum));
     QVERIFY(!formWidget(m_window, "Gdatetime")->isVisible());
-    QTRY_VERIFY(formWidget(m_window, "Gmainwindow_ddu")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(formWidget(m_window, "Gmainwindow_ddu")->isVisible(), kHangMs);
 }
 
 void TouchMapTest::locoPicture_data()
@@ -130,7 +130,7 @@ void TouchMapTest::locoPicture()
     if (!clicks.isEmpty())
         QCOMPARE(screen_id, int(home_enum));
     QCOMPARE(buttonsDown(m_window), clicks);
-    QTRY_COMPARE(m_recorder->clicks, clicks);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->clicks, clicks, kHangMs);
 }
 
 // Buttons of screens that are not open: Qt would press them all the same.
@@ -188,7 +188,7 @@ void TouchMapTest::visibleScreenButtons()
         formWidget(m_window, name)->show();
     screen_id = screen;
     m_window->Touch_Screen_Connect(at.x(), at.y());
-    QTRY_COMPARE(m_recorder->clicks, QStringList{button});
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->clicks, QStringList{button}, kHangMs);
 }
 
 void TouchMapTest::gridCells_data()
@@ -232,7 +232,7 @@ void TouchMapTest::messageBoxStaysInChargeOfMisses()
     QVERIFY(formWidget(m_window, "Gmessage")->isVisible());
 
     m_window->Touch_Screen_Connect(500, 460);
-    QTRY_COMPARE(m_recorder->clicks, QStringList{"ok"});
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->clicks, QStringList{"ok"}, kHangMs);
     QCOMPARE(screen_id, int(menu_enum));
 }
 

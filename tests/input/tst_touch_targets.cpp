@@ -397,9 +397,9 @@ void TouchTargetsTest::pageUnderPopupAnswers()
     key_pressure = 0;
     m_window->Touch_Screen_Connect(at.x(), at.y());
     if (target.startsWith('+'))
-        QTRY_VERIFY(formWidget(m_window, target.mid(1))->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(formWidget(m_window, target.mid(1))->isVisible(), kHangMs);
     else
-        QTRY_COMPARE(recorder.clicks, QStringList{target});
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.clicks, QStringList{target}, kHangMs);
 }
 
 // The full-screen home answers on its own sub-system table, which opens the status grid
@@ -421,7 +421,7 @@ void TouchTargetsTest::fullScreenHomeTouches()
     run(QStringLiteral("on_screen_toggle_clicked"));
     screen_id = home_enum;
     m_window->Touch_Screen_Connect(at.x(), at.y());
-    QTest::qWait(150);
+    QTRY_VERIFY_WITH_TIMEOUT(buttonsDown(m_window).isEmpty(), kHangMs);
     QCOMPARE(key_pressure, opensGrid ? key_pressure_max : 0);
     QCOMPARE(formWidget(m_window, "Gsub_system")->isVisible(), opensGrid);
     // The status grid lies over the full-screen home, not over the classic one.

@@ -34,7 +34,7 @@ inline void publishIoPorts(MvbcEmulator &emulator, const Words &data, quint16 ag
 inline void waitForBusCycles()
 {
     const int start = DDU_MVB_Thread_Life;
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(kHangMs);
     while (busPassesSince(start) < 3 && !deadline.hasExpired())
         QThread::msleep(2);
     QVERIFY(busPassesSince(start) >= 3);

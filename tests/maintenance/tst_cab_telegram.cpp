@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kTimeoutMs = 20000;
-
 quint16 portOfCab(int cab)
 {
     return cab == 1 ? 3015 : 3201;
@@ -61,7 +59,7 @@ void CabTelegramTest::initTestCase()
 {
     freshFolder(qEnvironmentVariable("DDU_HOME") + "/file/master");
     createWindow();
-    QVERIFY(busComesUp());
+    QVERIFY(busComesUp(m_emulator));
     QCOMPARE(int(Selected_CAB_Type), 0);
 }
 
@@ -87,10 +85,10 @@ void CabTelegramTest::telegramMovesWithTheCab()
     click("cab_ok");
 
     const int start = m_emulator.sourceWriteCount(own);
-    QVERIFY(m_emulator.waitFor([&] { return m_emulator.sourceWriteCount(own) >= start + 2; }, kTimeoutMs));
+    QVERIFY(m_emulator.waitFor([&] { return m_emulator.sourceWriteCount(own) >= start + 2; }, kHangMs));
     const int otherAfterChange = m_emulator.sourceWriteCount(other);
     const int ownAfterChange = m_emulator.sourceWriteCount(own);
-    QVERIFY(m_emulator.waitFor([&] { return m_emulator.sourceWriteCount(own) >= ownAfterChange + 3; }, kTimeoutMs));
+    QVERIFY(m_emulator.waitFor([&] { return m_emulator.sourceWriteCount(own) >= ownAfterChange + 3; }, kHangMs));
     QCOMPARE(m_emulator.sourceWriteCount(other), otherAfterChange);
     QCOMPARE(m_emulator.sourceWords(own).size(), 4);
 }
@@ -103,7 +101,7 @@ void CabTelegramTest::inchingFollowsTheActiveCabOnTheBus()
     click("cabcheck1");
     click("cab_ok");
     publishActiveCab(m_emulator, 1);
-    QVERIFY(QTest::qWaitFor([] { return activeCab() == 1; }, kTimeoutMs));
+    QVERIFY(QTest::qWaitFor([] { return activeCab() == 1; }, kHangMs));
     m_window->on_process_clicked();
     m_window->on_inching_clicked();
     QVERIFY(shown("inching_up"));
@@ -112,7 +110,7 @@ void CabTelegramTest::inchingFollowsTheActiveCabOnTheBus()
     MVB_Inching_UP = false;
 
     publishActiveCab(m_emulator, 2);
-    QVERIFY(QTest::qWaitFor([] { return activeCab() == 2; }, kTimeoutMs));
+    QVERIFY(QTest::qWaitFor([] { return activeCab() == 2; }, kHangMs));
     m_window->on_inching_up_clicked();
     QVERIFY(!MVB_Inching_UP);
     m_window->guiupdate_fun();

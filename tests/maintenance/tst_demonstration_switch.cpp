@@ -36,18 +36,18 @@ private:
 void DemonstrationSwitchTest::onStopsTheBusOffResumesIt()
 {
     createWindow();
-    QVERIFY(busComesUp());
-    QVERIFY(QTest::qWaitFor([this] { return m_emulator.counters().exchanges > 0; }, 5000));
+    QVERIFY(busComesUp(m_emulator));
+    QVERIFY(QTest::qWaitFor([this] { return m_emulator.counters().exchanges > 0; }, kHangMs));
     unlock();
     click("on_button");
-    QVERIFY(QTest::qWaitFor([] { return locoNumber() == QLatin1String("32022"); }, 5000));
+    QVERIFY(QTest::qWaitFor([] { return locoNumber() == QLatin1String("32022"); }, kHangMs));
     m_emulator.resetStatistics();
-    QVERIFY(QTest::qWaitFor([] { return locoNumber() == QLatin1String("31028"); }, 5000));
+    QVERIFY(QTest::qWaitFor([] { return locoNumber() == QLatin1String("31028"); }, kHangMs));
     QCOMPARE(m_emulator.counters().exchanges, quint64(0));
 
     click("maintenance");
     click("off_button");
-    QVERIFY(QTest::qWaitFor([this] { return m_emulator.counters().exchanges > 0; }, 5000));
+    QVERIFY(QTest::qWaitFor([this] { return m_emulator.counters().exchanges > 0; }, kHangMs));
     destroyWindow();
 }
 

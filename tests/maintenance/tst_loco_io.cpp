@@ -381,7 +381,7 @@ void LocoIoTest::enterPressesTheFocusedButton()
     openLocoPage(m_window, RIOM1_enum, 1);
     pressKeys(m_window, "Enter");
     QCOMPARE(buttonsDown(m_window), QStringList{"ddu_proc_next_slot"});
-    QTRY_COMPARE(label("riominfo_label")->text(), QStringLiteral("2/3"));
+    QTRY_COMPARE_WITH_TIMEOUT(label("riominfo_label")->text(), QStringLiteral("2/3"), kHangMs);
 }
 
 void LocoIoTest::touchFrames_data()
@@ -412,7 +412,7 @@ void LocoIoTest::touchedArrowTurnsThePage()
 {
     openLocoPage(m_window, BRIO2_enum, 1);
     m_window->Touch_Screen_Connect(750, 640);
-    QTRY_COMPARE(DDU_Maintenace_Processor_Slot, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(DDU_Maintenace_Processor_Slot, 2, kHangMs);
     QCOMPARE(cellText(table("input_table"), 15, 0), QStringLiteral("0202_BContCompr2"));
 }
 

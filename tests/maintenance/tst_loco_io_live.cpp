@@ -34,7 +34,7 @@ private:
 void LocoIoLiveTest::initTestCase()
 {
     m_window = newMenuWindow();
-    QVERIFY(busComesUp());
+    QVERIFY(busComesUp(m_emulator));
 }
 
 void LocoIoLiveTest::init()

@@ -5,6 +5,7 @@
 #include "ddu_test_main.h"
 #include "inputline_test_main.h"
 #include "screen_id.h"
+#include "settings.h"
 
 #include <QLineEdit>
 
@@ -48,8 +49,8 @@ private:
 void MaintenanceAccessTest::settle() const
 {
     const QList<QAbstractButton *> buttons = m_window->findChildren<QAbstractButton *>();
-    QTRY_VERIFY(std::none_of(buttons.cbegin(), buttons.cend(),
-                             [](const QAbstractButton *b) { return b->isDown(); }));
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(buttons.cbegin(), buttons.cend(),
+                             [](const QAbstractButton *b) { return b->isDown(); }), kHangMs);
     while (key_pressure != 0)
         tick();
 }
@@ -59,7 +60,9 @@ void MaintenanceAccessTest::touch(QPoint at) const
     const QByteArray frame = InputLineSimulator::touchFrame(at.x(), at.y());
     const int head = (RX_COM5_HR_Count + int(frame.size())) % kTouchRingSize;
     QVERIFY(lines->writeTouch(frame));
-    QTRY_COMPARE(RX_COM5_HR_Count, head);
+    QTRY_VERIFY2_WITH_TIMEOUT(RX_COM5_HR_Count == head,
+                              qPrintable(undelivered(m_window.get(), DduSettings::touchDevice(), RX_COM5_HR_Count, head)),
+                              kHangMs);
     tick();
     settle();
 }
@@ -69,7 +72,9 @@ void MaintenanceAccessTest::key(const QByteArray &code) const
     const QByteArray frame = InputLineSimulator::keyFrame(code);
     const int head = (RX_COM4_HR_Count + int(frame.size())) % kKeypadRingSize;
     QVERIFY(lines->writeKeypad(frame));
-    QTRY_COMPARE(RX_COM4_HR_Count, head);
+    QTRY_VERIFY2_WITH_TIMEOUT(RX_COM4_HR_Count == head,
+                              qPrintable(undelivered(m_window.get(), DduSettings::keypadDevice(), RX_COM4_HR_Count, head)),
+                              kHangMs);
     tick();
     settle();
 }

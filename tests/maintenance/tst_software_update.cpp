@@ -479,7 +479,7 @@ void SoftwareUpdateTest::keysAndTouches()
 
     m_window->Touch_Screen_Connect(300, 275);
     QCOMPARE(screen_id_old, 25);
-    QTRY_COMPARE(message()->text(), QString("Pendrive Found"));
+    QTRY_COMPARE_WITH_TIMEOUT(message()->text(), QString("Pendrive Found"), kHangMs);
 }
 
 // The copy holds the display: a touch of the update button meanwhile is dropped, not taken
@@ -508,9 +508,9 @@ void SoftwareUpdateTest::pressesDuringACopyAreDropped()
             bytes.append(char(RX_COM5_Data[i]));
         return bytes;
     };
-    QTRY_COMPARE(storedSinceHead(), next);
+    QTRY_COMPARE_WITH_TIMEOUT(storedSinceHead(), next, kHangMs);
     m_window->guiupdate_fun();
-    QTRY_COMPARE(message()->text(), QString("Pendrive Found"));
+    QTRY_COMPARE_WITH_TIMEOUT(message()->text(), QString("Pendrive Found"), kHangMs);
 }
 
 void SoftwareUpdateTest::cancelReturnsToTheConfigurePage()

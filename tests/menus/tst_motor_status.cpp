@@ -262,7 +262,7 @@ void MotorStatusTest::keysAndTouchReachThePage()
     m_window->on_process_clicked();
     m_window->Touch_Screen_Connect(900, 500);
     QVERIFY(buttonsDown(m_window).contains(QStringLiteral("motor_status")));
-    QTRY_VERIFY(table()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(table()->isVisible(), kHangMs);
     QCOMPARE(formWidget(m_window, "motor_status")->styleSheet(), Key_submenu_select_border_Style);
     pressKeys(m_window, QStringLiteral("Down"));
     QCOMPARE(formWidget(m_window, "software")->styleSheet(), Key_submenu_border_Style);

@@ -2,6 +2,7 @@
 #define MVB_TEST_SUPPORT_H
 
 #include "mvbc_emulator.h"
+#include "test_waits.h"
 
 #include <QCoreApplication>
 #include <QStringList>

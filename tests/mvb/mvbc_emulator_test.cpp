@@ -62,9 +62,8 @@ private slots:
 
 private:
     void send(const QByteArray &frame);
-    // The deadline only bounds a lost answer: the emulator's thread may wait seconds for a
-    // core on a busy machine.
-    QByteArray receive(int count, int timeoutMs = 10000);
+    // The deadline only bounds a lost answer.
+    QByteArray receive(int count);
     QByteArray exchange(const QByteArray &frame, int answerLength);
     void setUpController();
     void configurePort(quint16 logicalAddress, quint16 index, quint16 word0);
@@ -96,14 +95,14 @@ void MvbcEmulatorTest::send(const QByteArray &frame)
     QCOMPARE(::write(m_line, frame.constData(), frame.size()), ssize_t(frame.size()));
 }
 
-QByteArray MvbcEmulatorTest::receive(int count, int timeoutMs)
+QByteArray MvbcEmulatorTest::receive(int count)
 {
     QByteArray answer;
     QElapsedTimer timer;
     timer.start();
-    while (answer.size() < count && timer.elapsed() < timeoutMs) {
+    while (answer.size() < count && timer.elapsed() < kHangMs) {
         pollfd pfd{m_line, POLLIN, 0};
-        if (::poll(&pfd, 1, int(timeoutMs - timer.elapsed())) <= 0)
+        if (::poll(&pfd, 1, int(kHangMs - timer.elapsed())) <= 0)
             break;
         char buffer[64];
         const ssize_t got = ::read(m_line, buffer, sizeof buffer);
@@ -272,7 +271,7 @@ void MvbcEmulatorTest::faults()
     m_emulator->injectFault(Fault(fault));
     send(frame);
     // The answer, whole or not, is out before the exchange is reported.
-    QVERIFY(m_emulator->waitFor([this] { return m_emulator->counters().exchanges == 1; }, 2000));
+    QVERIFY(m_emulator->waitFor([this] { return m_emulator->counters().exchanges == 1; }, kHangMs));
     const QByteArray received = answer.isEmpty() ? QByteArray() : receive(answer.size());
     pollfd pfd{m_line, POLLIN, 0};
     QCOMPARE(::poll(&pfd, 1, 0), 0);
@@ -312,7 +311,7 @@ void MvbcEmulatorTest::statisticsAndLog()
     exchange(readFrame(0x0020) + readFrame(0x0022), 5);
     exchange(bytes({0x80}), 1);
     send(bytes({0x00}));
-    QVERIFY(m_emulator->waitFor([this] { return m_emulator->counters().unknownBytes == 1; }, 2000));
+    QVERIFY(m_emulator->waitFor([this] { return m_emulator->counters().unknownBytes == 1; }, kHangMs));
 
     const MvbcEmulator::Counters counters = m_emulator->counters();
     QCOMPARE(counters.exchanges, quint64(3));

@@ -95,7 +95,7 @@ void LoadThreadTest::handOver()
     loader.prepare(file, 0);
     loader.start();
     QVERIFY(loader.wait(30000));
-    QTRY_COMPARE(receiver.lastStage, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.lastStage, 2, kHangMs);
     QCOMPARE(receiver.log, log);
 }
 
@@ -106,13 +106,13 @@ void LoadThreadTest::loadedTableIsNotReadAgain()
     loader.prepare(fixture("descriptor_three.xml"), 529);
     loader.start();
     QVERIFY(loader.wait(30000));
-    QTRY_COMPARE(receiver.lastStage, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.lastStage, 3, kHangMs);
     QCOMPARE(receiver.log, QStringList{"stage3 0"});
     // The same object loads again when asked, reading the file this time.
     loader.prepare(fixture("descriptor_three.xml"), 0);
     loader.start();
     QVERIFY(loader.wait(30000));
-    QTRY_COMPARE(receiver.lastStage, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.lastStage, 2, kHangMs);
     QCOMPARE(receiver.log.size(), 1 + 1 + 21 + 1);
 }
 

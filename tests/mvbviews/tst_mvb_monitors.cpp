@@ -83,7 +83,7 @@ private:
     // click of one case lands in another.
     void finishClicks()
     {
-        QTRY_VERIFY(buttonsDown().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(buttonsDown().isEmpty(), kHangMs);
     }
 
 private slots:

@@ -78,7 +78,7 @@ private:
     void openLoadedBrowser()
     {
         openBrowser();
-        QTRY_VERIFY(table()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(table()->isVisible(), kHangMs);
         QCOMPARE(table()->rowCount(), 529);
         for (int r = 0; r < table()->rowCount(); ++r)
             table()->setRowHidden(r, false);
@@ -127,7 +127,7 @@ private:
     bool marked(int row) const { return table()->item(row, 1)->background().color() == kMark; }
 
     // A pressed button's slot follows from the event loop a moment later; let it run.
-    void finishClicks() { QTRY_VERIFY_WITH_TIMEOUT(buttonsDown().isEmpty(), 10000); }
+    void finishClicks() { QTRY_VERIFY_WITH_TIMEOUT(buttonsDown().isEmpty(), kHangMs); }
     // A touch written into the touch line as the panel sends it, taken by the tick's
     // reading of the line.
     void touchLine(QPoint at)
@@ -135,7 +135,7 @@ private:
         key_pressure = 0;
         const int head = (RX_COM5_HR_Count + int(InputLineSimulator::touchFrame(at.x(), at.y()).size())) % kTouchRingSize;
         QVERIFY(lines->touch(at.x(), at.y()));
-        QTRY_COMPARE(RX_COM5_HR_Count, head);
+        QTRY_COMPARE_WITH_TIMEOUT(RX_COM5_HR_Count, head, kHangMs);
         m_window->touchscreen_check();
         finishClicks();
     }
@@ -226,7 +226,7 @@ void VariableBrowserTest::noSignalsEndsTheLoad()
     openBrowser();
     QVERIFY(loadingLabel() && loadingLabel()->isVisible());
     QVERIFY(shown("Gpassword_blur"));
-    QTRY_VERIFY(shown("Gmessage"));
+    QTRY_VERIFY_WITH_TIMEOUT(shown("Gmessage"), kHangMs);
     QCOMPARE(text("err_txt"), QStringLiteral("No Signals Found"));
     QCOMPARE(text("err_header"), QStringLiteral("ERROR"));
     QVERIFY(!loadingLabel()->isVisible());
@@ -262,7 +262,7 @@ void VariableBrowserTest::firstEntryLoadsOnce()
     QVERIFY(!loadingLabel()->isVisible());
     openBrowser();
     QVERIFY(loadingLabel()->isVisible());
-    QTRY_VERIFY(shown("t_mvbvar"));
+    QTRY_VERIFY_WITH_TIMEOUT(shown("t_mvbvar"), kHangMs);
     QVERIFY(!loadingLabel()->isVisible());
     QVERIFY(!shown("Gpassword_blur"));
     QVERIFY(!shown("Gmessage"));

@@ -26,7 +26,6 @@ namespace {
 // back to the line.
 constexpr double kCruising = 150.0;
 constexpr double kBraking = 175.0;
-constexpr int kWaitMs = 20000;
 
 // Speed, and the efforts with the line values of both FLG units.
 const QSet<quint16> kSpeedAndEffortPorts = {3100, 3200, 3110, 3210};
@@ -85,7 +84,7 @@ void RunningLiveTest::initTestCase()
     // The test ticks by hand, after the bus thread has taken up what was published.
     timer1->stop();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QVERIFY(busComesUp());
+    QVERIFY(busComesUp(m_emulator));
 }
 
 bool RunningLiveTest::publish(double seconds, const QSet<quint16> &silent, const std::function<bool()> &derived)
@@ -94,7 +93,7 @@ bool RunningLiveTest::publish(double seconds, const QSet<quint16> &silent, const
     const bool done = QTest::qWaitFor([&] {
         StoreLock lock;
         return derived();
-    }, kWaitMs);
+    }, kHangMs);
     tick();
     return done;
 }

@@ -336,7 +336,7 @@ void ScreenFitTest::everyScreenFits()
     if (!open(steps))
         QSKIP("this screen has no opener yet");
     if (steps.contains(QStringLiteral("on_mvbvariables_clicked")))   // the table shows once loaded
-        QTRY_VERIFY(widget("t_mvbvar")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(widget("t_mvbvar")->isVisible(), kHangMs);
     tick();
     tick();
     saveScreenshot();

@@ -87,7 +87,7 @@ void StartupOrderTest::bringsTheControllerUpAfterTheFormAndThreads()
     const int formatting = indexOf(QStringLiteral("MVB: Formatting"));
     QVERIFY(siu >= 0 && siu < mvb && mvb < formatting);
 
-    QVERIFY(busComesUp());
+    QVERIFY(busComesUp(m_emulator));
     QVERIFY(m_emulator.isFullOperation());
     QVERIFY(m_emulator.counters().writes > 0);
 }

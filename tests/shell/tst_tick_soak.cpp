@@ -125,7 +125,7 @@ void TickSoakTest::initTestCase()
     m_window->setGeometry(0, 0, 1024, 768);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QVERIFY(busComesUp());
+    QVERIFY(busComesUp(m_emulator));
     // The window's own timer keeps ticking beside the test's ticks.
     QVERIFY(timer1->isActive());
 }
@@ -174,14 +174,14 @@ void TickSoakTest::tickBesideTheBusAndEventThreads()
             StoreLock lock;
             return !DDU_RAW_DATA[0].FaultMessage.isEmpty();
         },
-        10000));
+        kHangMs));
 
     // What the tick drew is what the bus thread delivered: once the data stand still, the
     // home gauge shows the store's speed.
     publishScenarioStep(m_emulator, 150.0);
     const auto settled = [&] {
         const int life = DDU_MVB_Thread_Life;
-        return QTest::qWaitFor([&] { return busPassesSince(life) >= 3; }, 10000);
+        return QTest::qWaitFor([&] { return busPassesSince(life) >= 3; }, kHangMs);
     };
     QVERIFY(settled());
     kScreens[0].open(m_window.get());
