@@ -3,7 +3,6 @@
 
 #include "ddu_raw_data.h"
 #include "default_var.h"
-#include "home_style.h"
 #include "mainwindow_globals.h"
 #include "mvbvar_ext.h"
 #include "picture.h"
@@ -35,25 +34,43 @@ void MainWindow::guiupdate_fun()
 
 namespace {
 
-// Empty places for the demonstration mark, by what the screen shows: the gap between
-// the keyboard's text line and its close key, the gap in the maintenance side menu, the
-// empty right edge of the full-screen speedometer box, and in the classic strip the empty
-// band above the locomotive picture, wide enough for a mark read from the driver's seat.
+// Places for the demonstration mark where it covers nothing. Each lies on a box and is
+// taken only while that box is what the window draws over the whole place, so that a box
+// left open beneath another screen does not count: the gap between the keyboard's text
+// line and its close key; below the fault message and below the driver advice, left of
+// their buttons, room those pop-ups have over the full-screen home; the gap in the
+// maintenance side menu, and the same gap in the unit menu that the loco I/O pages lay
+// over it; the empty lower line of the full-screen home's brake-cylinder panel. On every
+// other screen the classic strip, where its four lamp cells meet.
 struct DemoMarkPlace {
-    const char *shownBox; // nullptr: any other screen
-    QRect rect;           // in the window
-    bool inBox;           // in the box instead: the keyboard sits at the top or the bottom
-    int points;           // size of the text
+    const char *box; // nullptr: the classic strip, when no box is on top at its place
+    QRect rect;      // in the window
+    bool inBox;      // in the box instead: the keyboard sits at the top or the bottom
 };
 const DemoMarkPlace kDemoMarkPlaces[] = {
-    {"keypad_groupbox", QRect(878, 14, 80, 34), true, 20},
-    {"Gmaint_menu", QRect(818, 434, 180, 40), false, 20},
-    {"Gmainwindow_ddu", QRect(964, 238, 56, 26), false, 14},
-    {nullptr, QRect(14, 586, 116, 38), false, 20},
+    {"keypad_groupbox", QRect(878, 14, 80, 34), true},
+    {"Gfault", QRect(25, 588, 116, 38), false},
+    {"Gfaultdriveradvice", QRect(25, 588, 116, 38), false},
+    {"Gmaint_menu", QRect(818, 434, 180, 40), false},
+    {"Gmaint_vcumenu", QRect(818, 434, 180, 40), false},
+    {"Gmainwindow_ddu", QRect(625, 600, 116, 30), false},
+    {nullptr, QRect(878, 653, 116, 38), false},
 };
 const QString kDemoMarkStyle = QStringLiteral(
     "color: rgb(230, 172, 0);background-color: rgb(0, 0, 0);border: 1px solid rgb(230, 172, 0);"
-    "font: 75 %1pt DejaVu Sans;");
+    "font: 75 20pt DejaVu Sans;");
+
+// Whether `box` is what `window` draws on top at the corners and the centre of `rect`.
+// Boxes left open beneath another screen do not count.
+bool isOnTop(const QWidget *window, const QWidget *box, const QRect &rect)
+{
+    for (const QPoint &at : {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight(), rect.center()}) {
+        const QWidget *top = window->childAt(at);
+        if (top != box && !box->isAncestorOf(top))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -65,19 +82,26 @@ void MainWindow::showDemoMark()
         demoMark = new QLabel(ui->centralWidget);
         demoMark->setObjectName(QStringLiteral("demo_mark"));
         demoMark->setAlignment(Qt::AlignCenter);
+        demoMark->setStyleSheet(kDemoMarkStyle);
+        // Not seen by childAt, which finds what the screen itself draws under the mark.
+        demoMark->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     if (!MVB_DDU_Internal_Simulation) {
         demoMark->hide();
         return;
     }
-    for (const DemoMarkPlace &place : kDemoMarkPlaces) {
-        const QWidget *box = place.shownBox ? formWidget(place.shownBox) : nullptr;
-        if (place.shownBox && !box->isVisible())
-            continue;
-        demoMark->setGeometry(place.inBox ? place.rect.translated(box->pos()) : place.rect);
-        home::setSheet(demoMark, kDemoMarkStyle.arg(place.points));
-        break;
+    QRect place;
+    for (const DemoMarkPlace &candidate : kDemoMarkPlaces) {
+        place = candidate.rect;
+        if (!candidate.box)
+            break;
+        const QWidget *box = formWidget(candidate.box);
+        if (candidate.inBox)
+            place.translate(box->pos());
+        if (isOnTop(ui->centralWidget, box, place))
+            break;
     }
+    demoMark->setGeometry(place);
     demoMark->setText(tr("DEMO"));
     demoMark->show();
     demoMark->raise();

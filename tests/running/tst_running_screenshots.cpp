@@ -1,9 +1,12 @@
 // Both home layouts drawn from each of the five demonstration sets, saved under the build
-// tree for a person to look at, with the figures a driver reads first checked.
+// tree for a person to look at, with the figures a driver reads first checked; then both
+// with the "DEMO" mark that demonstration mode adds, in both languages.
 #include "running_fixture.h"
 
+#include "bus_shared.h"
 #include "ddu_test_main.h"
 #include "demonstration_data.h"
+#include "mvbvar_ext.h"
 #include "qgauge.h"
 #include "shell_globals.h"
 
@@ -16,9 +19,11 @@ class RunningScreenshotsTest : public QObject, public RunningFixture
 
 private slots:
     void initTestCase();
-    void cleanupTestCase() { destroyWindow(); }
+    void cleanupTestCase();
     void demonstrationSets_data();
     void demonstrationSets();
+    void demonstrationMark_data();
+    void demonstrationMark();
 
 private:
     void save(const QString &name) const;
@@ -31,6 +36,13 @@ void RunningScreenshotsTest::initTestCase()
     QVERIFY(QDir().mkpath(QStringLiteral(RUNNING_ARTEFACTS)));
     createWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void RunningScreenshotsTest::cleanupTestCase()
+{
+    MVB_DDU_Internal_Simulation = false;
+    destroyWindow();
+    DDU_Language_Select = 0;
 }
 
 void RunningScreenshotsTest::save(const QString &name) const
@@ -81,6 +93,36 @@ void RunningScreenshotsTest::demonstrationSets()
 
     QVERIFY(QMetaObject::invokeMethod(m_window.get(), "on_screen_toggle_clicked"));
     QVERIFY(!widget("Gmainwindow_ddu")->isVisible());
+}
+
+void RunningScreenshotsTest::demonstrationMark_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("english") << "eng_lang" << "DEMO";
+    QTest::newRow("hindi") << "hin_lang" << "डेमो";
+}
+
+// The bus thread writes its sets from now on, as in a demonstration run.
+void RunningScreenshotsTest::demonstrationMark()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, mark);
+    widget<QAbstractButton>(language)->click();
+    // The bus thread turns the demonstration off as it starts: it has, once it has counted
+    // a pass.
+    const int life = DDU_MVB_Thread_Life;
+    QTRY_VERIFY_WITH_TIMEOUT(DDU_MVB_Thread_Life != life, 60000);
+    MVB_DDU_Internal_Simulation = true;
+    for (const char *layout : {"rms", "ddu"}) {
+        if (QLatin1String(layout) == QLatin1String("ddu"))
+            QVERIFY(QMetaObject::invokeMethod(m_window.get(), "on_screen_toggle_clicked"));
+        tick();
+        QCOMPARE(widget<QLabel>("demo_mark")->text(), mark);
+        QVERIFY(widget("demo_mark")->isVisible());
+        save(QStringLiteral("%1_home_demo_%2.png").arg(QLatin1String(layout), QLatin1String(QTest::currentDataTag())));
+    }
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "on_screen_toggle_clicked"));
 }
 
 DDU_TEST_MAIN(RunningScreenshotsTest)
