@@ -125,7 +125,6 @@ void DemoMarkTest::switchOn()
     QTRY_VERIFY_WITH_TIMEOUT(DDU_MVB_Thread_Life != 0, 60000);
     {
         StoreLock lock;
-        MVB_DDU_Loco_NO_String.clear();
         multiOpMode_slave1_active = 1;
         MVB_DDU_Loco2_NO_String = QStringLiteral("31029");
         MVB_DDU_Direction_2 = 1;
