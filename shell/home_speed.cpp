@@ -8,6 +8,7 @@
 #include "lmvf_ext.h"
 #include "mvbvar_ext.h"
 #include "picture.h"
+#include "shell_globals.h"
 
 #include <QHash>
 
@@ -19,20 +20,26 @@ constexpr int kNoBusData = -1; // a converter state while its port is stale
 struct BrakeLook {
     const QString *rmsPicture;
     const QString *dduPicture;
-    QRect cylinderRect;
+    QRect cylinderRect;     // the text's place from the left, made for the English words
+    bool word;              // a word of the language, not the stale marker
     const char *cylinderText;
     const char *cylinderStyle;
 };
 
 // By state: released, applied, no bus data.
 const BrakeLook kBrakeLooks[] = {
-    {&Dir_rms_img_BrakeRelease, &Dir_ddu_img_BrakeRelease, QRect(1, 42, 171, 31), QT_TRANSLATE_NOOP("MainWindow", "RELEASED"),
-     "color:rgb(0, 120, 8);font: 75 25pt Sans;background-color: rgba(0,0,0,0);"},
-    {&Dir_rms_img_BrakeApplied, &Dir_ddu_img_BrakeApplied, QRect(20, 42, 171, 31), QT_TRANSLATE_NOOP("MainWindow", "APPLIED"),
-     "color:rgb(135, 5, 5);font: 75 25pt Sans;background-color: rgba(0,0,0,0);"},
-    {&Dir_rms_img_BrakeNoMVB, &Dir_ddu_img_BrakeNoMVB, QRect(53, 42, 171, 31), "--",
+    {&Dir_rms_img_BrakeRelease, &Dir_ddu_img_BrakeRelease, QRect(1, 42, 171, 31), true,
+     QT_TRANSLATE_NOOP("MainWindow", "RELEASED"), "color:rgb(0, 120, 8);font: 75 25pt Sans;background-color: rgba(0,0,0,0);"},
+    {&Dir_rms_img_BrakeApplied, &Dir_ddu_img_BrakeApplied, QRect(20, 42, 171, 31), true,
+     QT_TRANSLATE_NOOP("MainWindow", "APPLIED"), "color:rgb(135, 5, 5);font: 75 25pt Sans;background-color: rgba(0,0,0,0);"},
+    {&Dir_rms_img_BrakeNoMVB, &Dir_ddu_img_BrakeNoMVB, QRect(53, 42, 171, 31), false, "--",
      "color: #595959;font: 75 40pt Sans;background-color: rgba(0,0,0,0);"},
 };
+
+// The inside of the full-screen brake cylinder's box, on the line of its text. The Hindi
+// words are far shorter than the English ones the places above are made for: they are
+// centred across the box instead.
+const QRect kCylinderLine(1, 42, 131, 31);
 
 bool isState(int value)
 {
@@ -178,7 +185,9 @@ void MainWindow::updateSpeedAndBrakes()
             const BrakeLook &look = kBrakeLooks[loco];
             ui->loco_brake->setPixmap(dduPixmap(*look.rmsPicture));
             ui->lddu_locobrk_img->setPixmap(dduPixmap(*look.dduPicture));
-            ui->lddu_bc_val->setGeometry(look.cylinderRect);
+            const bool centred = look.word && DDU_Language_Select == 1;
+            ui->lddu_bc_val->setGeometry(centred ? kCylinderLine : look.cylinderRect);
+            ui->lddu_bc_val->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
             ui->lddu_bc_val->setText(tr(look.cylinderText));
             home::setSheet(ui->lddu_bc_val, QLatin1String(look.cylinderStyle));
         }
