@@ -137,12 +137,29 @@ QPixmap greyed(const QPixmap &picture)
     return QPixmap::fromImage(image);
 }
 
-// The picture at `path` scaled (and greyed) once, then kept.
+struct PictureKey {
+    QString path;
+    int width;
+    int height;
+    bool grey;
+
+    bool operator==(const PictureKey &other) const
+    {
+        return path == other.path && width == other.width && height == other.height && grey == other.grey;
+    }
+};
+
+size_t qHash(const PictureKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.path, key.width, key.height, key.grey);
+}
+
+// The picture at `path` scaled (and greyed) once, then kept. The motors ask for theirs on
+// every tick: the key is looked up without building a text of it.
 QPixmap keptPicture(const QString &path, int width, int height, bool grey)
 {
-    static QHash<QString, QPixmap> cache;
-    const QString key = path + QLatin1Char('@') + QString::number(width) + QLatin1Char('x')
-        + QString::number(height) + (grey ? QLatin1String("/grey") : QLatin1String());
+    static QHash<PictureKey, QPixmap> cache;
+    const PictureKey key{path, width, height, grey};
     auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return *found;
@@ -312,13 +329,6 @@ void MainWindow::updateCab()
     ui->loco_cabval->setText(text);
     ui->maint_cab1->setText(text);
     ui->lddu_loco_cabval->setText(text);
-}
-
-void MainWindow::updateFooterClock()
-{
-    const QDateTime now = wallClock();
-    ui->maint_date->setText(now.toString(QStringLiteral("dd-MMM-yyyy")));
-    ui->maint_time->setText(now.toString(QStringLiteral("HH:mm:ss")));
 }
 
 // GUI thread, inside the tick: numbers, class and speed limit, and the second locomotive
