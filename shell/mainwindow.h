@@ -128,6 +128,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void confineRepaints();
     // One step of the tick: both home layouts, whichever screen is shown.
     void updateHomeScreens();
     void updatePantographAndBreaker();

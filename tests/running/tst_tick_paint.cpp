@@ -26,6 +26,7 @@ public:
     QRegion painted;
     int events = 0;
     QStringList widgets;   // class and name of each widget painted, in order
+    QList<const QWidget *> paintedWidgets;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -34,6 +35,7 @@ protected:
             auto *widget = static_cast<QWidget *>(watched);
             if (widget == m_window || m_window->isAncestorOf(widget)) {
                 ++events;
+                paintedWidgets << widget;
                 const QRegion area = static_cast<QPaintEvent *>(event)->region().translated(widget->mapTo(m_window, QPoint()));
                 painted += area;
                 widgets << QStringLiteral("%1 %2 (%3, %4)")
@@ -147,6 +149,19 @@ void TickPaintTest::onlyChangesRepaint()
     QVERIFY2(beyond.isEmpty(), qPrintable(QStringLiteral("repainted beyond the changes: %1 paint events: %2")
                                               .arg(recorder.events)
                                               .arg(recorder.widgets.join(QStringLiteral(", ")))));
+    // Nothing beneath the full-screen home is painted while it is on show, nor a grid
+    // whose cells stayed as they were.
+    const QWidget *fullScreenHome = widget("Gmainwindow_ddu");
+    const QWidget *grids[] = {widget("homesub_table"), widget("ddu_subsys_table")};
+    for (const QWidget *painted : recorder.paintedWidgets) {
+        const QString name = painted->objectName();
+        if (layout == 1)
+            QVERIFY2(painted == fullScreenHome || fullScreenHome->isAncestorOf(painted), qPrintable(name));
+        for (const QWidget *grid : grids) {
+            if (subSystem < 0)
+                QVERIFY2(painted != grid && !grid->isAncestorOf(painted), qPrintable(name));
+        }
+    }
     if (subSystem < 0)
         return;
     auto *grid = widget<QTableWidget>(table);
