@@ -6,6 +6,7 @@
 #include "picture.h"
 #include "shell_globals.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -124,27 +125,48 @@ void MainWindow::home_label_settext()
         (ui->*caption.label)->setText(tr(caption.text));
 }
 
-// The dark frame of boxes behind every screen.
-void MainWindow::paintEvent(QPaintEvent *)
+// The dark frame of boxes on black behind every screen. A repaint is mostly a clock's or
+// a value's small area: only the frames it meets are drawn.
+void MainWindow::paintEvent(QPaintEvent *event)
 {
-    QPainter painter(this);
-    painter.setPen(QColor(QStringLiteral("#171717")));
-    painter.setBrush(QBrush(QColor(QStringLiteral("#000000")), Qt::SolidPattern));
-    painter.drawRect(0, 0, 1023, 767);
-    for (int y = 52; y <= 579; y += 132) {
-        painter.drawRect(2, y, 170, 130);
-        painter.drawRect(851, y, 170, 130);
-    }
-    painter.drawRect(174, 52, 675, 526);
-    static const QRect kBottomRow[] = {
+    static const QRect kBoxes[] = {
+        QRect(0, 0, 1023, 767),
+        QRect(2, 52, 170, 130), QRect(851, 52, 170, 130), QRect(2, 184, 170, 130), QRect(851, 184, 170, 130),
+        QRect(2, 316, 170, 130), QRect(851, 316, 170, 130), QRect(2, 448, 170, 130), QRect(851, 448, 170, 130),
+        QRect(174, 52, 675, 526),
         QRect(2, 580, 170, 185), QRect(174, 580, 156, 91), QRect(174, 673, 156, 92),
         QRect(332, 580, 358, 185), QRect(692, 580, 157, 91), QRect(692, 673, 157, 92),
         QRect(851, 580, 84, 91), QRect(851, 673, 84, 92), QRect(936, 580, 84, 91),
         QRect(936, 673, 84, 92),
     };
-    for (const QRect &box : kBottomRow)
-        painter.drawRect(box);
-    painter.drawLine(75, 185, 75, 313);
+    const QRect area = event->rect();
+    QPainter painter(this);
+    painter.fillRect(area, Qt::black);
+    painter.setPen(QColor(QStringLiteral("#171717")));
+    for (const QRect &box : kBoxes) {
+        // A drawn rectangle's outline takes one pixel beyond its width and height.
+        if (area.intersects(box.adjusted(0, 0, 1, 1)))
+            painter.drawRect(box);
+    }
+    const QLine divider(75, 185, 75, 313);
+    if (area.intersects(QRect(divider.p1(), divider.p2())))
+        painter.drawLine(divider);
+}
+
+// Once, when the home screens are set up: what changes every second repaints only itself.
+void MainWindow::confineRepaints()
+{
+    // The full-screen home paints every pixel of its box, a black ground in its frame: as
+    // an opaque box, the classic screen it covers is not painted again beneath it.
+    ui->Gmainwindow_ddu->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The clocks keep their boxes whatever the time: at a fixed size a new second asks
+    // nothing of the boxes around them.
+    for (QLabel *clock : {ui->datetime, ui->lddu_date, ui->lddu_time})
+        clock->setFixedSize(clock->size());
+    // The classic clock's box reaches under the sub-system grid, which is drawn over it:
+    // kept to the part that shows, a new second does not repaint the grid's cells.
+    ui->datetime->setMask(QRegion(ui->datetime->rect())
+                          - QRegion(ui->homesub_table->geometry().translated(-ui->datetime->pos())));
 }
 
 // GUI thread. Makes the next tick draw the direction arrow and the locomotive picture

@@ -8,6 +8,7 @@
 #include "lmvf_ext.h"
 #include "mvbvar_ext.h"
 #include "picture.h"
+#include "shell_globals.h"
 
 #include <QHash>
 
@@ -19,20 +20,26 @@ constexpr int kNoBusData = -1; // a converter state while its port is stale
 struct BrakeLook {
     const QString *rmsPicture;
     const QString *dduPicture;
-    QRect cylinderRect;
+    QRect cylinderRect;     // the text's place from the left, made for the English words
+    bool word;              // a word of the language, not the stale marker
     const char *cylinderText;
     const char *cylinderStyle;
 };
 
 // By state: released, applied, no bus data.
 const BrakeLook kBrakeLooks[] = {
-    {&Dir_rms_img_BrakeRelease, &Dir_ddu_img_BrakeRelease, QRect(1, 42, 171, 31), QT_TRANSLATE_NOOP("MainWindow", "RELEASED"),
-     "color:rgb(0, 120, 8);font: 75 25pt Sans;background-color: rgba(0,0,0,0);"},
-    {&Dir_rms_img_BrakeApplied, &Dir_ddu_img_BrakeApplied, QRect(20, 42, 171, 31), QT_TRANSLATE_NOOP("MainWindow", "APPLIED"),
-     "color:rgb(135, 5, 5);font: 75 25pt Sans;background-color: rgba(0,0,0,0);"},
-    {&Dir_rms_img_BrakeNoMVB, &Dir_ddu_img_BrakeNoMVB, QRect(53, 42, 171, 31), "--",
+    {&Dir_rms_img_BrakeRelease, &Dir_ddu_img_BrakeRelease, QRect(1, 42, 171, 31), true,
+     QT_TRANSLATE_NOOP("MainWindow", "RELEASED"), "color:rgb(0, 120, 8);font: 75 25pt Sans;background-color: rgba(0,0,0,0);"},
+    {&Dir_rms_img_BrakeApplied, &Dir_ddu_img_BrakeApplied, QRect(20, 42, 171, 31), true,
+     QT_TRANSLATE_NOOP("MainWindow", "APPLIED"), "color:rgb(135, 5, 5);font: 75 25pt Sans;background-color: rgba(0,0,0,0);"},
+    {&Dir_rms_img_BrakeNoMVB, &Dir_ddu_img_BrakeNoMVB, QRect(53, 42, 171, 31), false, "--",
      "color: #595959;font: 75 40pt Sans;background-color: rgba(0,0,0,0);"},
 };
+
+// The inside of the full-screen brake cylinder's box, on the line of its text. The Hindi
+// words are far shorter than the English ones the places above are made for: they are
+// centred across the box instead.
+const QRect kCylinderLine(1, 42, 131, 31);
 
 bool isState(int value)
 {
@@ -130,12 +137,29 @@ QPixmap greyed(const QPixmap &picture)
     return QPixmap::fromImage(image);
 }
 
-// The picture at `path` scaled (and greyed) once, then kept.
+struct PictureKey {
+    QString path;
+    int width;
+    int height;
+    bool grey;
+
+    bool operator==(const PictureKey &other) const
+    {
+        return path == other.path && width == other.width && height == other.height && grey == other.grey;
+    }
+};
+
+size_t qHash(const PictureKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.path, key.width, key.height, key.grey);
+}
+
+// The picture at `path` scaled (and greyed) once, then kept. The motors ask for theirs on
+// every tick: the key is looked up without building a text of it.
 QPixmap keptPicture(const QString &path, int width, int height, bool grey)
 {
-    static QHash<QString, QPixmap> cache;
-    const QString key = path + QLatin1Char('@') + QString::number(width) + QLatin1Char('x')
-        + QString::number(height) + (grey ? QLatin1String("/grey") : QLatin1String());
+    static QHash<PictureKey, QPixmap> cache;
+    const PictureKey key{path, width, height, grey};
     auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return *found;
@@ -178,7 +202,9 @@ void MainWindow::updateSpeedAndBrakes()
             const BrakeLook &look = kBrakeLooks[loco];
             ui->loco_brake->setPixmap(dduPixmap(*look.rmsPicture));
             ui->lddu_locobrk_img->setPixmap(dduPixmap(*look.dduPicture));
-            ui->lddu_bc_val->setGeometry(look.cylinderRect);
+            const bool centred = look.word && DDU_Language_Select == 1;
+            ui->lddu_bc_val->setGeometry(centred ? kCylinderLine : look.cylinderRect);
+            ui->lddu_bc_val->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
             ui->lddu_bc_val->setText(tr(look.cylinderText));
             home::setSheet(ui->lddu_bc_val, QLatin1String(look.cylinderStyle));
         }
@@ -303,13 +329,6 @@ void MainWindow::updateCab()
     ui->loco_cabval->setText(text);
     ui->maint_cab1->setText(text);
     ui->lddu_loco_cabval->setText(text);
-}
-
-void MainWindow::updateFooterClock()
-{
-    const QDateTime now = wallClock();
-    ui->maint_date->setText(now.toString(QStringLiteral("dd-MMM-yyyy")));
-    ui->maint_time->setText(now.toString(QStringLiteral("HH:mm:ss")));
 }
 
 // GUI thread, inside the tick: numbers, class and speed limit, and the second locomotive

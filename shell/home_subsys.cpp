@@ -38,8 +38,8 @@ QBrush stateBackground(const char *const (&colours)[5], int state)
     return state >= 0 && state <= 4 ? brushOf(colours[state]) : QBrush();
 }
 
-// Writes a cell only where it differs from what it shows: an unchanged grid costs the
-// tick no item and no repaint, a changed state repaints only its cell.
+// Writes a cell only where it differs from what it shows: a changed state repaints only
+// its cell.
 void showCell(QTableWidget *table, int n, int columns, int points, const CellLook &look)
 {
     const int row = (n - 1) / columns;
@@ -81,12 +81,9 @@ SubSystemStates copyStates(const int *states)
     return copy;
 }
 
-} // namespace
-
-// GUI thread. The classic grid: 4 x 5 cells of the own locomotive.
-void MainWindow::home_subsys()
+// The classic grid's place, cell sizes and look.
+void layOutRmsGrid(QTableWidget *table)
 {
-    QTableWidget *table = ui->homesub_table;
     table->setGeometry(335, 583, 353, 180);
     table->setRowCount(4);
     table->setColumnCount(5);
@@ -100,8 +97,34 @@ void MainWindow::home_subsys()
     table->horizontalHeader()->setVisible(false);
     table->verticalHeader()->setVisible(false);
     hideScrollBars(table);
+}
 
+// The full-screen grid's place and cell sizes, under its frame.
+void layOutDduGrid(QTableWidget *table, QWidget *frame)
+{
+    table->setGeometry(2, 2, 540, 110);
+    frame->setGeometry(2, 2, 536, 106);
+    frame->raise();
+    for (int column = 0; column < 9; ++column)
+        table->setColumnWidth(column, 54);
+    table->setColumnWidth(9, 50);
+    table->setRowHeight(0, 55);
+    table->setRowHeight(1, 51);
+    hideScrollBars(table);
+}
+
+} // namespace
+
+// GUI thread. The classic grid: 4 x 5 cells of the own locomotive.
+void MainWindow::home_subsys()
+{
     const SubSystemStates states = copyStates(MVB_DDU_LOCO_SUB_System);
+    const std::vector<int> drawn(states.begin(), states.end());
+    if (drawn == rmsGridDrawn)
+        return;
+    QTableWidget *table = ui->homesub_table;
+    if (rmsGridDrawn.empty())
+        layOutRmsGrid(table);
     for (int n = 1; n <= kSubSystems; ++n) {
         const int state = states[n - 1];
         const QString text = n == kSubSystems ? QStringLiteral("ALL")
@@ -110,29 +133,27 @@ void MainWindow::home_subsys()
         showCell(table, n, 5, 17,
                  {text, brushOf(state == 1 ? "#595959" : "#000000"), stateBackground(kRmsBackgrounds, state)});
     }
+    rmsGridDrawn = drawn;
 }
 
 // GUI thread. The full-screen grid: 2 x 10 cells of the locomotive chosen by loco_subsys.
 void MainWindow::ddu_home_subsys()
 {
-    QTableWidget *table = ui->ddu_subsys_table;
-    table->setGeometry(2, 2, 540, 110);
-    ui->frame_subsys->setGeometry(2, 2, 536, 106);
-    ui->frame_subsys->raise();
-    for (int column = 0; column < 9; ++column)
-        table->setColumnWidth(column, 54);
-    table->setColumnWidth(9, 50);
-    table->setRowHeight(0, 55);
-    table->setRowHeight(1, 51);
-    hideScrollBars(table);
-
     const int *source = loco_subsys == 1   ? MVB_DDU_LOCO_SUB_System
                         : loco_subsys == 2 ? MVB_DDU_LOCO2_SUB_System
                                            : nullptr;
     const SubSystemStates states = source ? copyStates(source) : SubSystemStates{};
+    std::vector<int> drawn(states.begin(), states.end());
+    drawn.push_back(loco_subsys);
+    if (drawn == dduGridDrawn)
+        return;
+    QTableWidget *table = ui->ddu_subsys_table;
+    if (dduGridDrawn.empty())
+        layOutDduGrid(table, ui->frame_subsys);
     for (int n = 1; n <= kSubSystems; ++n) {
         showCell(table, n, 10, 16,
                  {QStringLiteral("SS%1").arg(n, 2, 10, QLatin1Char('0')), brushOf("#a3a3a3"),
                   source ? stateBackground(kDduBackgrounds, states[n - 1]) : QBrush()});
     }
+    dduGridDrawn = drawn;
 }

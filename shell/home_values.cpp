@@ -66,28 +66,38 @@ QString brakePipeStyle(const QString &colour, int points)
     return QStringLiteral("font: 75 %1pt Sans;background-color: rgba(0,0,0,0);color: %2;").arg(points).arg(colour);
 }
 
-// Gives `label` the sheet `sheetAt(size)` of the largest size from `points` down (not
-// below 12 pt) at which its text fits `width`; returns the width the text then needs.
-template <typename SheetAt>
-int fitLabelFont(QLabel *label, SheetAt sheetAt, int points, int width)
+// Gives `label` the sheet `sheetAt(colour, size)` of the largest size from `points` down
+// (not below 12 pt) at which its text fits `width`; returns the width the text then needs.
+// Each size tried polishes the label and shapes its text: a label that still shows the
+// text and sheet of its last fit, fitted in the same colour from the same size to the same
+// width in the same language, keeps that fit.
+int fitLabelFont(MainWindow::LabelFits &fits, QLabel *label, QString (*sheetAt)(const QString &, int),
+                 const QString &colour, int points, int width)
 {
+    MainWindow::LabelFit &fit = fits[label];
+    if (label->text() == fit.text && label->styleSheet() == fit.sheet && colour == fit.colour
+        && points == fit.points && width == fit.width && DDU_Language_Select == fit.language)
+        return fit.needed;
     constexpr int kSmallestPoints = 12;
+    int needed = 0;
     for (int size = points;; --size) {
-        setSheet(label, sheetAt(size));
+        setSheet(label, sheetAt(colour, size));
         label->ensurePolished();
-        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2;
+        needed = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2;
         if (needed <= width || size <= kSmallestPoints)
-            return needed;
+            break;
     }
+    fit = {label->text(), colour, points, width, DDU_Language_Select, label->styleSheet(), needed};
+    return needed;
 }
 
 // Places a value label of the full-screen layout: at its specified rectangle while the
 // text fits there; a longer text gets the width it needs from the same left edge, moved
 // left as far as `room` requires; only a text wider than the whole room is drawn smaller.
-void placeDduValue(QLabel *label, const QString &colour, int points, const QRect &specified, const QRect &room)
+void placeDduValue(MainWindow::LabelFits &fits, QLabel *label, const QString &colour, int points,
+                   const QRect &specified, const QRect &room)
 {
-    const int needed =
-        fitLabelFont(label, [&colour](int size) { return dduLabelStyle(colour, size); }, points, room.width());
+    const int needed = fitLabelFont(fits, label, dduLabelStyle, colour, points, room.width());
     if (needed <= specified.width()) {
         label->setGeometry(specified);
         return;
@@ -216,7 +226,6 @@ void MainWindow::updateHomeScreens()
     updateDirections();
     updateLocomotivePictures();
     updateCab();
-    updateFooterClock();
     updateIdentity();
 }
 
@@ -242,7 +251,7 @@ void MainWindow::updateLineVoltage()
         ui->uprim_val->setGeometry(4, 220, 70, 60);
     setSheet(ui->uprim_val, QStringLiteral("color: %1;").arg(kOrange));
     // Between the meter's left edge and its unit.
-    placeDduValue(ui->lddu_vcat_val, kOrange, 26, QRect(198, 548, 81, 31), QRect(194, 548, 106, 31));
+    placeDduValue(labelFits, ui->lddu_vcat_val, kOrange, 26, QRect(198, 548, 81, 31), QRect(194, 548, 106, 31));
 }
 
 // A current beyond the meter's range is still shown, in the widest placing, with the
@@ -280,7 +289,7 @@ void MainWindow::updatePrimaryCurrent()
     }
     setSheet(ui->iprim_val, QStringLiteral("color: %1;").arg(kGreen));
     // Between the meter's left edge and its unit.
-    placeDduValue(ui->lddu_ipri_val, kGreen, 26, QRect(345, 548, 81, 31), QRect(339, 548, 117, 31));
+    placeDduValue(labelFits, ui->lddu_ipri_val, kGreen, 26, QRect(345, 548, 81, 31), QRect(339, 548, 117, 31));
 }
 
 void MainWindow::updateBattery()
@@ -310,7 +319,7 @@ void MainWindow::updateBattery()
     }
     showOnLcd(ui->vbat, text, length >= FiveChars ? 4 : 3);
     ui->lddu_battery_val->setText(text);
-    placeDduValue(ui->lddu_battery_val, colour, 40, labelPlace, QRect(1, 32, 131, 51));
+    placeDduValue(labelFits, ui->lddu_battery_val, colour, 40, labelPlace, QRect(1, 32, 131, 51));
 }
 
 void MainWindow::updateMainReservoir()
@@ -369,9 +378,7 @@ void MainWindow::updateBrakePipe()
             ui->bp_val->setGeometry(pressure == 0 ? 899 : 900, 220, 81, 61);
         // The box has no room beside the value: a wider pressure is drawn smaller.
         ui->lddu_bp_val->setGeometry(38, 32, 91, 51);
-        fitLabelFont(
-            ui->lddu_bp_val, [&colour](int size) { return brakePipeStyle(colour, size); }, 40,
-            ui->lddu_bp_val->width());
+        fitLabelFont(labelFits, ui->lddu_bp_val, brakePipeStyle, colour, 40, ui->lddu_bp_val->width());
     }
     MVB_DDU_BP_Demand_old = pressure;
     bpFresh = true;
@@ -400,7 +407,7 @@ void MainWindow::updateLineFrequency()
         // More digits take the whole of the frequency's half of the box.
         ui->freq_val->setGeometry(266, 595, 62, 61);
     }
-    placeDduValue(ui->lddu_freq_val, kGreen, 22, labelPlace, QRect(2, 84, 114, 21));
+    placeDduValue(labelFits, ui->lddu_freq_val, kGreen, 22, labelPlace, QRect(2, 84, 114, 21));
 }
 
 void MainWindow::updateInputPower()
@@ -432,7 +439,7 @@ void MainWindow::updateInputPower()
     for (const Band &band : kBands) {
         if (kw <= band.upTo) {
             ui->power_val->setGeometry(band.rms);
-            placeDduValue(ui->lddu_input_val, kGreen, 22, QRect(band.dduX, 29, 51, 21), QRect(2, 29, 114, 21));
+            placeDduValue(labelFits, ui->lddu_input_val, kGreen, 22, QRect(band.dduX, 29, 51, 21), QRect(2, 29, 114, 21));
             return;
         }
     }

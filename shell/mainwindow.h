@@ -53,6 +53,20 @@ public:
     // Where the tick and the time stamps take the local time from.
     void setClock(std::function<QDateTime()> clock);
 
+    // What a value label of the full-screen layout was last fitted for (its text, colour,
+    // largest size, width and language) and the sheet and width that came out
+    // (home_values.cpp).
+    struct LabelFit {
+        QString text;
+        QString colour;
+        int points = 0;
+        int width = 0;
+        int language = -1;
+        QString sheet;
+        int needed = 0;
+    };
+    using LabelFits = QHash<const QLabel *, LabelFit>;
+
     // Screens (screens.cpp).
     void grpbox_setvisible();
     void home_key_default();
@@ -114,6 +128,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void confineRepaints();
     // One step of the tick: both home layouts, whichever screen is shown.
     void updateHomeScreens();
     void updatePantographAndBreaker();
@@ -133,12 +148,26 @@ private:
     void updateDirections();
     void updateLocomotivePictures();
     void updateCab();
-    void updateFooterClock();
     void updateIdentity();
     // Last drawn state of the brake pipe and efforts: false while "--" is shown.
     bool bpFresh = false;
     bool effortWFresh = false;
     bool effortXFresh = false;
+    // The clock texts of the second last read (tick.cpp); the second counts from the
+    // start of the calendar, in local time.
+    struct ClockTexts {
+        qint64 second = -1;
+        QString date;
+        QString shortDate;
+        QString time;
+        QString dateOverTime;
+    } clockTexts;
+    // What each home grid was last filled with: the states of its sub-systems, and for the
+    // full-screen grid then the locomotive chosen (home_subsys.cpp). A grid is laid out at
+    // its first drawing and filled again only when that changes; empty until then.
+    std::vector<int> rmsGridDrawn;
+    std::vector<int> dduGridDrawn;
+    LabelFits labelFits;
 
     // Diagnosis: event thread, event page, records and details (faults/diag_*.cpp,
     // faults/pixy_thread.*) ---------------------------------------------------------------

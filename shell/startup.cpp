@@ -32,6 +32,7 @@ void MainWindow::form_load()
     home_label_settext();
     home_key_default();
     home_subsys();
+    confineRepaints();
     grpbox_setvisible();
 
     // The second locomotive's widgets show only while one is coupled.

@@ -141,13 +141,25 @@ void MainWindow::expireBrightnessPopup()
     }
 }
 
+// The clocks of both home screens and the maintenance footer. They show whole seconds:
+// the time is read once a tick and written out only when its second changes, and a label
+// whose text stays the same is not repainted.
 void MainWindow::updateClocks()
 {
     const QDateTime now = wallClock();
-    ui->datetime->setText(now.toString(QStringLiteral("dd-MMM-yyyy ")) + QStringLiteral("\n\n   ")
-                          + now.toString(QStringLiteral("HH:mm:ss")));
-    ui->lddu_date->setText(now.toString(QStringLiteral("dd-MMM-yy")));
-    ui->lddu_time->setText(now.toString(QStringLiteral("HH:mm:ss")));
+    const qint64 second = now.date().toJulianDay() * 86400 + now.time().msecsSinceStartOfDay() / 1000;
+    if (second != clockTexts.second) {
+        clockTexts.second = second;
+        clockTexts.date = now.toString(QStringLiteral("dd-MMM-yyyy"));
+        clockTexts.shortDate = now.toString(QStringLiteral("dd-MMM-yy"));
+        clockTexts.time = now.toString(QStringLiteral("HH:mm:ss"));
+        clockTexts.dateOverTime = clockTexts.date + QStringLiteral(" \n\n   ") + clockTexts.time;
+    }
+    ui->datetime->setText(clockTexts.dateOverTime);
+    ui->lddu_date->setText(clockTexts.shortDate);
+    ui->lddu_time->setText(clockTexts.time);
+    ui->maint_date->setText(clockTexts.date);
+    ui->maint_time->setText(clockTexts.time);
 }
 
 // Open maintenance access locks again after more than 2000 ticks (about 1000 s) spent

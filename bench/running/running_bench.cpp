@@ -1,5 +1,6 @@
 // CPU time of one GUI tick of the running screens, in-process: with nothing changed since
-// the last tick, and with every change copy reset so that both layouts are drawn afresh.
+// the last tick, with only the clock's second changed (every other tick of the running
+// display), and with every change copy reset so that both layouts are drawn afresh.
 // First argument 0: the classic layout is the home layout; 1: the full-screen layout.
 // Second argument 1: the repaint the tick asks for is included.
 #include "mainwindow.h"
@@ -17,6 +18,8 @@
 namespace {
 
 MainWindow *window = nullptr;
+// The time the window's clock reads.
+QDateTime now(QDate(2026, 3, 14), QTime(9, 30, 0));
 
 void resetCopies()
 {
@@ -60,6 +63,16 @@ void BM_TickUnchanged(benchmark::State &state)
         tick(state.range(1) != 0);
 }
 
+void BM_TickClockSecond(benchmark::State &state)
+{
+    showLayout(int(state.range(0)));
+    tick(true);
+    for (auto _ : state) {
+        now = now.addSecs(1);
+        tick(state.range(1) != 0);
+    }
+}
+
 void BM_TickAllRedrawn(benchmark::State &state)
 {
     showLayout(int(state.range(0)));
@@ -70,6 +83,7 @@ void BM_TickAllRedrawn(benchmark::State &state)
 }
 
 BENCHMARK(BM_TickUnchanged)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickClockSecond)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TickAllRedrawn)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace
@@ -80,6 +94,7 @@ int main(int argc, char **argv)
         return 2;
     QApplication app(argc, argv);
     window = showBenchWindow();
+    window->setClock([] { return now; });
     // A representative fresh store: the second demonstration set.
     DemonstrationData demo;
     demo.step();

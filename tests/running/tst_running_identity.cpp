@@ -12,13 +12,22 @@
 #include "qgauge.h"
 #include "shell_globals.h"
 
+#include <QScopeGuard>
 #include <QTableWidget>
+
+#include <array>
 
 namespace {
 
 const QString kUntouchedText = QStringLiteral("untouched");
 const QRect kUntouched(1, 1, 1, 1);
 const QSize kLocoIcon(145, 50);
+
+// The time the window's clock reads unless a test sets another.
+QDateTime fixedTime()
+{
+    return QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3));
+}
 
 } // namespace
 
@@ -50,11 +59,15 @@ private slots:
     void activeCab_data();
     void activeCab();
     void footerClock();
+    void clocksFollowTheTime_data();
+    void clocksFollowTheTime();
     void secondLocomotiveComesAndGoes();
     void secondLocomotiveWaitsForAStillOwnNumber();
     void subsystemGrids_data();
     void subsystemGrids();
     void fullScreenGridShowsTheChosenLocomotive();
+    void gridsFollowEveryChange_data();
+    void gridsFollowEveryChange();
     void openingTheFullScreenLayout_data();
     void openingTheFullScreenLayout();
 
@@ -75,7 +88,7 @@ private:
 void RunningIdentityTest::initTestCase()
 {
     createWindow();
-    m_window->setClock([] { return QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3)); });
+    m_window->setClock(fixedTime);
     // The window starts with every port stale; the converter and motor states written
     // here come with a fresh traction controller port.
     store([] { freshness_3100 = 0; });
@@ -373,6 +386,52 @@ void RunningIdentityTest::footerClock()
     QCOMPARE(widget<QLabel>("maint_time")->text(), QStringLiteral("09:05:03"));
 }
 
+void RunningIdentityTest::clocksFollowTheTime_data()
+{
+    QTest::addColumn<QDateTime>("before");
+    QTest::addColumn<QDateTime>("after");
+    QTest::addColumn<bool>("emptiedBetween");   // the labels emptied between the two ticks
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    const QDate day(2026, 3, 7);
+    QTest::newRow("next second") << QDateTime(day, QTime(9, 5, 3)) << QDateTime(day, QTime(9, 5, 4)) << false
+                                 << "07-Mar-2026" << "09:05:04";
+    QTest::newRow("same second, later in it")
+        << QDateTime(day, QTime(9, 5, 3, 100)) << QDateTime(day, QTime(9, 5, 3, 900)) << false << "07-Mar-2026"
+        << "09:05:03";
+    QTest::newRow("same time of day, next day") << QDateTime(day, QTime(9, 5, 3)) << QDateTime(day.addDays(1), QTime(9, 5, 3))
+                                                << false << "08-Mar-2026" << "09:05:03";
+    QTest::newRow("clock set back an hour") << QDateTime(day, QTime(10, 5, 3)) << QDateTime(day, QTime(9, 5, 3)) << false
+                                            << "07-Mar-2026" << "09:05:03";
+    QTest::newRow("same second, labels emptied meanwhile")
+        << QDateTime(day, QTime(9, 5, 3)) << QDateTime(day, QTime(9, 5, 3)) << true << "07-Mar-2026" << "09:05:03";
+}
+
+void RunningIdentityTest::clocksFollowTheTime()
+{
+    QFETCH(QDateTime, before);
+    QFETCH(QDateTime, after);
+    QFETCH(bool, emptiedBetween);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    const char *const clocks[] = {"datetime", "lddu_date", "lddu_time", "maint_date", "maint_time"};
+    QDateTime now = before;
+    m_window->setClock([&now] { return now; });
+    const auto backToTheFixedClock = qScopeGuard([this] { m_window->setClock(fixedTime); });
+    tick();
+    if (emptiedBetween) {
+        for (const char *clock : clocks)
+            widget<QLabel>(QLatin1String(clock))->clear();
+    }
+    now = after;
+    tick();
+    QCOMPARE(widget<QLabel>("datetime")->text(), date + QStringLiteral(" \n\n   ") + time);
+    QCOMPARE(widget<QLabel>("lddu_date")->text(), date.left(7) + date.right(2));
+    QCOMPARE(widget<QLabel>("lddu_time")->text(), time);
+    QCOMPARE(widget<QLabel>("maint_date")->text(), date);
+    QCOMPARE(widget<QLabel>("maint_time")->text(), time);
+}
+
 void RunningIdentityTest::secondLocomotiveComesAndGoes()
 {
     const char *secondLoco[] = {"loco_diag_2", "loco_numb_2", "maint_loco_img2", "maint_locono2", "slvnodeval", "nodeslv"};
@@ -493,6 +552,80 @@ void RunningIdentityTest::fullScreenGridShowsTheChosenLocomotive()
     QCOMPARE(widget<QTableWidget>("homesub_table")->item(0, 0)->background().color(), QColor("#005006"));
     loco_subsys = 1;
     screen_toggle = 0;
+}
+
+void RunningIdentityTest::gridsFollowEveryChange_data()
+{
+    // Every grid is drawn with the own locomotive's sub-systems in service and the second
+    // one's in a priority-2 fault; then sub-system 13 of either may change, and the
+    // full-screen grid's choice of locomotive. The grid on show is looked at after the
+    // next tick, the other one after the layouts are switched.
+    QTest::addColumn<int>("shownLayout");
+    QTest::addColumn<int>("chosenBefore");
+    QTest::addColumn<int>("chosenAfter");
+    QTest::addColumn<int>("ownState");
+    QTest::addColumn<int>("secondState");
+    QTest::newRow("own fault, classic shown") << 0 << 1 << 1 << 2 << 3;
+    QTest::newRow("own fault, full-screen shown") << 1 << 1 << 1 << 2 << 3;
+    QTest::newRow("own switched off, full-screen shown") << 1 << 1 << 1 << 1 << 3;
+    QTest::newRow("second's fault clears while shown") << 1 << 2 << 2 << 0 << 0;
+    QTest::newRow("second's fault clears, classic shown") << 0 << 2 << 2 << 0 << 0;
+    QTest::newRow("second changes, own chosen") << 1 << 1 << 1 << 0 << 2;
+    QTest::newRow("choice turns to the second, nothing else") << 1 << 1 << 2 << 0 << 3;
+    QTest::newRow("choice turns back to the own") << 1 << 2 << 1 << 0 << 3;
+    QTest::newRow("choice of no locomotive") << 1 << 1 << 0 << 0 << 3;
+}
+
+void RunningIdentityTest::gridsFollowEveryChange()
+{
+    QFETCH(int, shownLayout);
+    QFETCH(int, chosenBefore);
+    QFETCH(int, chosenAfter);
+    QFETCH(int, ownState);
+    QFETCH(int, secondState);
+    const auto rmsColour = [](int state) {
+        return QColor(QLatin1String(std::array{"#005006", "#000000", "#540404", "#666600", "#3f3f3f"}[state]));
+    };
+    const auto dduColour = [](int state) {
+        return QColor(QLatin1String(std::array{"#005006", "#000000", "#540404", "#e6e600", "#3f3f3f"}[state]));
+    };
+    const auto checkShownGrid = [&] {
+        if (screen_toggle == 0)
+            QCOMPARE(widget<QTableWidget>("homesub_table")->item(2, 2)->background().color(), rmsColour(ownState));
+        else if (chosenAfter == 1 || chosenAfter == 2)
+            QCOMPARE(widget<QTableWidget>("ddu_subsys_table")->item(1, 2)->background().color(),
+                     dduColour(chosenAfter == 1 ? ownState : secondState));
+        else
+            QCOMPARE(widget<QTableWidget>("ddu_subsys_table")->item(1, 2)->background().style(), Qt::NoBrush);
+    };
+    const auto backToClassicAndOwn = qScopeGuard([this] {
+        if (screen_toggle != 0)
+            QMetaObject::invokeMethod(m_window.get(), "on_screen_toggle_clicked");
+        loco_subsys = 1;
+    });
+    store([] {
+        std::fill(std::begin(MVB_DDU_LOCO_SUB_System), std::end(MVB_DDU_LOCO_SUB_System), 0);
+        std::fill(std::begin(MVB_DDU_LOCO2_SUB_System), std::end(MVB_DDU_LOCO2_SUB_System), 3);
+    });
+    loco_subsys = chosenBefore;
+    m_window->home_subsys();
+    m_window->ddu_home_subsys();
+    if (screen_toggle != shownLayout)
+        QMetaObject::invokeMethod(m_window.get(), "on_screen_toggle_clicked");
+    tick();
+
+    store([&] {
+        MVB_DDU_LOCO_SUB_System[12] = ownState;
+        MVB_DDU_LOCO2_SUB_System[12] = secondState;
+    });
+    loco_subsys = chosenAfter;
+    tick();
+    checkShownGrid();
+    if (QTest::currentTestFailed())
+        return;
+    QMetaObject::invokeMethod(m_window.get(), "on_screen_toggle_clicked");
+    tick();
+    checkShownGrid();
 }
 
 void RunningIdentityTest::openingTheFullScreenLayout_data()

@@ -9,6 +9,7 @@
 #include "mvbvar_ext.h"
 
 #include <QLCDNumber>
+#include <QRegularExpression>
 
 namespace {
 
@@ -37,6 +38,17 @@ bool placedToHold(const QLabel *label, const QRect &specified)
            && place.width() >= needed;
 }
 
+// Whether the text of `label` would fit `width` with the label's look at `points`.
+bool fitsAt(const QLabel *label, int points, int width)
+{
+    QLabel probe(label->text());
+    QString sheet = label->styleSheet();
+    sheet.replace(QRegularExpression(QStringLiteral("\\d+pt")), QStringLiteral("%1pt").arg(points));
+    probe.setStyleSheet(sheet);
+    probe.ensurePolished();
+    return QFontMetrics(probe.font()).horizontalAdvance(probe.text()) + 2 <= width;
+}
+
 } // namespace
 
 class RunningValuesTest : public QObject, public RunningFixture
@@ -58,6 +70,8 @@ private slots:
     void brakePipe_data();
     void brakePipe();
     void brakePipeDrawnOnceThenAgainWhenFresh();
+    void valueRefittedWhenItsTextChanges_data();
+    void valueRefittedWhenItsTextChanges();
     void lineFrequency_data();
     void lineFrequency();
     void inputPower_data();
@@ -306,6 +320,51 @@ void RunningValuesTest::brakePipeDrawnOnceThenAgainWhenFresh()
     store([] { MVB_DDU_BP_Pressure_String = "5.0"; });
     tick();
     QCOMPARE(label->text(), QStringLiteral("5.0"));
+}
+
+void RunningValuesTest::valueRefittedWhenItsTextChanges_data()
+{
+    QTest::addColumn<bool>("brakePipe");      // else the line voltage
+    QTest::addColumn<QStringList>("texts");   // the value's text, one a tick
+    QTest::newRow("line voltage widens and narrows")
+        << false << QStringList{"25.41", "888888.88", "25.41", "888888.88"};
+    QTest::newRow("line voltage stale between, then the same text")
+        << false << QStringList{"888888.88", "????", "888888.88", "25.41"};
+    QTest::newRow("brake pipe widens and narrows") << true << QStringList{"5.0", "88.88", "5.0", "88.88"};
+    QTest::newRow("brake pipe stale between, then the same text") << true << QStringList{"88.88", "????", "88.88"};
+}
+
+// A full-screen value is drawn at the largest size that fits its room, however its text
+// changed since the last tick.
+void RunningValuesTest::valueRefittedWhenItsTextChanges()
+{
+    QFETCH(bool, brakePipe);
+    QFETCH(QStringList, texts);
+    auto *label = widget<QLabel>(brakePipe ? "lddu_bp_val" : "lddu_vcat_val");
+    const int fullSize = brakePipe ? 40 : 26;
+    const int room = brakePipe ? 91 : 106;
+    MVB_DDU_BP_Demand_old = 10.0;
+    for (const QString &text : texts) {
+        store([&] {
+            if (brakePipe) {
+                MVB_DDU_BP_Pressure_String = text;
+                MVB_DDU_BP_Demand = text.toDouble();
+            } else {
+                MVB_DDU_UPRIM_String = text;
+                MVB_DDU_UPRIM = int(text.toDouble());
+            }
+        });
+        tick();
+        if (text == QLatin1String("????")) {
+            QCOMPARE(label->text(), QStringLiteral("--"));
+            continue;
+        }
+        QCOMPARE(label->text(), text);
+        label->ensurePolished();
+        const int points = label->font().pointSize();
+        QVERIFY2(fitsAt(label, points, room), qPrintable(text));
+        QVERIFY2(points == fullSize || !fitsAt(label, points + 1, room), qPrintable(text));
+    }
 }
 
 void RunningValuesTest::lineFrequency_data()

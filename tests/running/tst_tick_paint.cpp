@@ -1,5 +1,6 @@
 // What a GUI tick repaints on the running screens: with nothing changed but the time only
-// the clocks, and with one value changed only that value besides.
+// the clocks, and with one value changed only that value besides; and a changed value is
+// always repainted.
 #include "running_fixture.h"
 
 #include "ddu_test_main.h"
@@ -7,6 +8,7 @@
 #include "mvbvar_ext.h"
 #include "shell_globals.h"
 
+#include <QLabel>
 #include <QPaintEvent>
 #include <QTableWidget>
 
@@ -24,6 +26,7 @@ public:
     QRegion painted;
     int events = 0;
     QStringList widgets;   // class and name of each widget painted, in order
+    QList<const QWidget *> paintedWidgets;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -32,6 +35,7 @@ protected:
             auto *widget = static_cast<QWidget *>(watched);
             if (widget == m_window || m_window->isAncestorOf(widget)) {
                 ++events;
+                paintedWidgets << widget;
                 const QRegion area = static_cast<QPaintEvent *>(event)->region().translated(widget->mapTo(m_window, QPoint()));
                 painted += area;
                 widgets << QStringLiteral("%1 %2 (%3, %4)")
@@ -58,6 +62,8 @@ private slots:
     void cleanupTestCase() { destroyWindow(); }
     void onlyChangesRepaint_data();
     void onlyChangesRepaint();
+    void changedValueRepainted_data();
+    void changedValueRepainted();
 
 private:
     // The window's area of a widget of the form.
@@ -78,6 +84,14 @@ private:
         m_now = m_now.addSecs(1);
         tick();
         QCoreApplication::processEvents();
+    }
+    // The home layout `layout` on show, with what its opening left drawn.
+    void showLayoutSettled(int layout)
+    {
+        if (screen_toggle != layout)
+            QMetaObject::invokeMethod(m_window.get(), "on_screen_toggle_clicked");
+        for (int i = 0; i < 3; ++i)
+            tickAndPaint();
     }
 
     QDateTime m_now = QDateTime(QDate(2026, 3, 14), QTime(9, 30, 0));
@@ -114,13 +128,9 @@ void TickPaintTest::onlyChangesRepaint()
     QFETCH(QString, table);
     QFETCH(int, row);
     QFETCH(int, column);
-    if (screen_toggle != layout)
-        QMetaObject::invokeMethod(m_window.get(), "on_screen_toggle_clicked");
     if (subSystem >= 0)
         store([&] { MVB_DDU_LOCO_SUB_System[subSystem] = 0; });
-    // Settle: the first ticks after a layout switch draw what the switch left.
-    for (int i = 0; i < 3; ++i)
-        tickAndPaint();
+    showLayoutSettled(layout);
 
     QRegion allowed;
     for (const char *clock : kClocks)
@@ -139,6 +149,19 @@ void TickPaintTest::onlyChangesRepaint()
     QVERIFY2(beyond.isEmpty(), qPrintable(QStringLiteral("repainted beyond the changes: %1 paint events: %2")
                                               .arg(recorder.events)
                                               .arg(recorder.widgets.join(QStringLiteral(", ")))));
+    // Nothing beneath the full-screen home is painted while it is on show, nor a grid
+    // whose cells stayed as they were.
+    const QWidget *fullScreenHome = widget("Gmainwindow_ddu");
+    const QWidget *grids[] = {widget("homesub_table"), widget("ddu_subsys_table")};
+    for (const QWidget *painted : recorder.paintedWidgets) {
+        const QString name = painted->objectName();
+        if (layout == 1)
+            QVERIFY2(painted == fullScreenHome || fullScreenHome->isAncestorOf(painted), qPrintable(name));
+        for (const QWidget *grid : grids) {
+            if (subSystem < 0)
+                QVERIFY2(painted != grid && !grid->isAncestorOf(painted), qPrintable(name));
+        }
+    }
     if (subSystem < 0)
         return;
     auto *grid = widget<QTableWidget>(table);
@@ -147,6 +170,47 @@ void TickPaintTest::onlyChangesRepaint()
     const QRect cell = grid->visualRect(grid->model()->index(row, column));
     if (grid->viewport()->visibleRegion().intersects(cell))
         QVERIFY2(recorder.painted.intersects(changed), "the changed cell was not repainted");
+}
+
+void TickPaintTest::changedValueRepainted_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("battery");   // else the line voltage
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("shownIn");
+    QTest::newRow("classic, line voltage") << 0 << false << "25.41" << "26.10" << "uprim_val";
+    QTest::newRow("full-screen, line voltage") << 1 << false << "25.41" << "25.62" << "lddu_vcat_val";
+    QTest::newRow("full-screen, line voltage too wide for its room") << 1 << false << "25.41" << "888888.88"
+                                                                     << "lddu_vcat_val";
+    QTest::newRow("full-screen, line voltage back from too wide") << 1 << false << "888888.88" << "25.41"
+                                                                  << "lddu_vcat_val";
+    QTest::newRow("classic, battery") << 0 << true << "110.4" << "98.5" << "vbat";
+    QTest::newRow("full-screen, battery") << 1 << true << "110.4" << "110.6" << "lddu_battery_val";
+}
+
+void TickPaintTest::changedValueRepainted()
+{
+    QFETCH(int, layout);
+    QFETCH(bool, battery);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, shownIn);
+    const auto publish = [battery](const QString &text) {
+        store([&] {
+            (battery ? MVB_DDU_Battery_String : MVB_DDU_UPRIM_String) = text;
+            (battery ? MVB_DDU_Battery : MVB_DDU_UPRIM) = int(text.toDouble());
+        });
+    };
+    publish(before);
+    showLayoutSettled(layout);
+
+    publish(after);
+    PaintRecorder recorder(m_window.get());
+    tickAndPaint();
+    QVERIFY2(recorder.painted.intersects(areaOf(shownIn)), qPrintable(recorder.widgets.join(QStringLiteral(", "))));
+    if (auto *label = qobject_cast<QLabel *>(widget(shownIn)))
+        QCOMPARE(label->text(), after);
 }
 
 DDU_TEST_MAIN(TickPaintTest)
