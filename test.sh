@@ -12,12 +12,16 @@ cd "$(dirname "$0")"
 jobs=$(nproc)
 configure() { cmake -S . -B "$1" -G Ninja "${@:2}" >/dev/null; }
 
-# build_behind <build dir> <target>: starts that build in the background, in a session of
-# its own so that it can be stopped whole; its output goes to <build dir>/build.log.
+# build_behind <build dir> <target>: starts that build in the background, in a process
+# group of its own so that it can be stopped whole; its output goes to <build dir>/build.log.
+# It stays in this session: the scheduler shares the processor between sessions first,
+# and a session of its own would take half of it from the tests whatever its priority.
 behind=""
 build_behind() {
-    setsid nice -n 19 cmake --build "$1" -j"$jobs" --target "$2" >"$1/build.log" 2>&1 &
+    set -m
+    nice -n 19 cmake --build "$1" -j"$jobs" --target "$2" >"$1/build.log" 2>&1 &
     behind=$!
+    set +m
 }
 # finish_behind <build dir>: waits for the background build and shows its output.
 finish_behind() {
