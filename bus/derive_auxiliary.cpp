@@ -73,11 +73,6 @@ const Machine kMachines[] = {
     {&freshness_3600, &STB2_D01_MMCBBloMR2, &MVB_DDU_MR_Blower2_String},
 };
 
-const QString &onOff(bool on)
-{
-    return storeWord(on ? StoreWord::On : StoreWord::Off);
-}
-
 } // namespace
 
 // The highest of the three converters' voltages, stale ones included while any is fresh.

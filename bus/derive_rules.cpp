@@ -65,6 +65,11 @@ const QString &indicationText(int state, StoreWord on, StoreWord off)
     }
 }
 
+const QString &onOff(bool on)
+{
+    return storeWord(on ? StoreWord::On : StoreWord::Off);
+}
+
 int cutToInt(double value)
 {
     if (std::isnan(value))

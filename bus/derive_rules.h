@@ -49,6 +49,9 @@ int indication(bool anyPortFresh, bool anyFlagSet);
 // The word for 1, the word for 0, the stale marker for 2.
 const QString &indicationText(int state, StoreWord on, StoreWord off);
 
+// The word "ON" or "OFF".
+const QString &onOff(bool on);
+
 // A measured value cut toward zero and stored as an int; out-of-range values saturate
 // (x86 leaves an out-of-range conversion undefined), NaN gives 0.
 int cutToInt(double value);

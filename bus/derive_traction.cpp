@@ -74,11 +74,6 @@ const MotorBlock kMotorBlocks[] = {
       &MVB_DDU_TM_Temperature6_INT_String}},
 };
 
-const QString &onOff(bool on)
-{
-    return storeWord(on ? StoreWord::On : StoreWord::Off);
-}
-
 QString ventilationLevel(const char *const levels[3])
 {
     for (int level = 3; level >= 1; --level) {

@@ -1,6 +1,9 @@
-# ddu_add_test(<name> SOURCES <files...> LIBS <targets...> [SANITIZE] [THREADS] [TIMEOUT <s>])
+# ddu_add_test(<name> SOURCES <files...> LIBS <targets...> [SANITIZE] [THREADS] [SOAK]
+#              [TIMEOUT <s>])
 # Adds a QtTest program run by CTest. SANITIZE labels the test "san" (run in the
 # AddressSanitizer build), THREADS labels it "threads" (run in the ThreadSanitizer build).
+# SOAK marks a test that runs for DDU_SOAK_SECONDS: CTest starts it before the others, so
+# that a stage does not end with it running alone.
 # The sanitizer builds compile only what they run: the target `tests_san` builds the tests
 # labelled san, `tests_threads` those labelled threads, `san_tests` both.
 # What every test and window benchmark runs with: the offscreen display on the built data
@@ -16,12 +19,32 @@ foreach(target san_tests tests_san tests_threads)
 endforeach()
 add_dependencies(san_tests ddu_data)
 
+# A test's own code is not what it measures: unoptimised, it compiles in half the time.
+# Most of the rest is parsing Qt's test and widget headers, so the tests on the screen
+# library reuse one precompiled header of them (a bus test reads too few of them to gain).
+# One header serves every test folder because the folder-dependent definitions for
+# QFINDTESTDATA, which no test uses, are dropped.
+set(DDU_TEST_FLAGS -O0 -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+set(ddu_test_pch_source ${CMAKE_BINARY_DIR}/ddu_ui_test_pch.cpp)
+file(WRITE ${ddu_test_pch_source} "// Compiles the screen tests' precompiled header.\n")
+add_library(ddu_ui_test_pch OBJECT EXCLUDE_FROM_ALL ${ddu_test_pch_source})
+set_target_properties(ddu_ui_test_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+target_link_libraries(ddu_ui_test_pch PRIVATE Qt6::Test ddu_ui)
+target_compile_options(ddu_ui_test_pch PRIVATE ${DDU_TEST_FLAGS})
+target_precompile_headers(ddu_ui_test_pch PRIVATE
+    <QTest> <QSignalSpy> <QApplication> <QMainWindow> <QLabel> <QTableWidget> <QHeaderView>
+    <QAbstractButton> <QPushButton> <QGroupBox> <QScrollBar> <QLCDNumber> <QStyleFactory>
+    <QDir> <QFile> <QFileInfo> <QTemporaryDir> <QTimer> <QRegularExpression>
+    <algorithm> <functional> <memory> <vector>)
+
 function(ddu_add_test name)
-    cmake_parse_arguments(T "SANITIZE;THREADS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "SANITIZE;THREADS;SOAK" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
-    # A test's own code is not what it measures: unoptimised, it compiles in half the time.
-    target_compile_options(${name} PRIVATE -O0)
+    target_compile_options(${name} PRIVATE ${DDU_TEST_FLAGS})
+    if(ddu_ui IN_LIST T_LIBS)
+        target_precompile_headers(${name} REUSE_FROM ddu_ui_test_pch)
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set(labels "")
     if(T_SANITIZE)
@@ -35,6 +58,9 @@ function(ddu_add_test name)
     if(T_SANITIZE OR T_THREADS)
         add_dependencies(san_tests ${name})
         set_property(GLOBAL APPEND PROPERTY DDU_SANITIZER_TESTS ${name})
+    endif()
+    if(T_SOAK)
+        set_tests_properties(${name} PROPERTIES COST 1000)
     endif()
     # The limit for a program that hangs, never for a slow one: under the sanitizers on
     # two busy cores a test program runs up to ten times as long as alone.

@@ -12,7 +12,7 @@
 
 namespace {
 
-const char *const kHeadings[] = {"Proc", "Sub", "Fault Message"};
+const char *const kDetailHeadings[] = {"Proc", "Sub", "Fault Message"};
 const int kHeadWidths[] = {185, 185, 496};
 const int kHeadColumns[] = {DdsProcessor, DdsSub, DdsMessage};
 
@@ -64,7 +64,7 @@ void MainWindow::on_diag_details_clicked()
     table->setRowHeight(1, 56);
     setUpStatusTable(table);
     for (int col = 0; col < 3; ++col) {
-        table->setItem(0, col, headItem(QString::fromLatin1(kHeadings[col]), 21, QColor(QStringLiteral("#000000")),
+        table->setItem(0, col, headItem(QString::fromLatin1(kDetailHeadings[col]), 21, QColor(QStringLiteral("#000000")),
                                         QColor(QStringLiteral("#1d414a"))));
         table->setItem(1, col, headItem(diagnosisListText(kHeadColumns[col]), 18,
                                         QColor(QStringLiteral("#666666")), QColor(29, 65, 74, 135)));

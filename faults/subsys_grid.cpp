@@ -39,7 +39,7 @@ struct StateLook {
     const char *menuBackground;
     const char *text;
 };
-const StateLook kLooks[5] = {
+const StateLook kStateLooks[5] = {
     {"", "#005006", "#005006", "#000000"},
     {"", "#000000", "#000000", "#595959"},
     {"[Pri 1 Fault]", "#540404", "#540404", "#595959"},
@@ -144,7 +144,7 @@ void MainWindow::main_subsys()
         const int state = states[n];
         if (state < 0 || state > 4)
             continue;
-        const StateLook &look = kLooks[state];
+        const StateLook &look = kStateLooks[state];
         const QString text = n < 19 ? QLatin1String(kCells[n].code) + QLatin1Char('\n')
                                           + QLatin1String(kCells[n].gridName) + QLatin1Char('\n')
                                           + QLatin1String(look.statusText)
@@ -198,8 +198,8 @@ void MainWindow::subsys_screen()
             item->setForeground(QColor(QStringLiteral("#000000")));
             item->setBackground(QColor(QStringLiteral("#494949")));
         } else if (states[n] >= 0 && states[n] <= 4) {
-            item->setForeground(QColor(QLatin1String(kLooks[states[n]].text)));
-            item->setBackground(QColor(QLatin1String(kLooks[states[n]].menuBackground)));
+            item->setForeground(QColor(QLatin1String(kStateLooks[states[n]].text)));
+            item->setBackground(QColor(QLatin1String(kStateLooks[states[n]].menuBackground)));
         }
         table->setItem(n / 5, n % 5, item);
     }

@@ -14,9 +14,9 @@
 
 namespace {
 
-const QString kHeaderStyle = QStringLiteral("font: 50 23pt DejaVu Sans;border:rgb(0, 0,0);color: rgb(62,140,158);");
+const QString kConfigureHeaderStyle = QStringLiteral("font: 50 23pt DejaVu Sans;border:rgb(0, 0,0);color: rgb(62,140,158);");
 const QString kMakerStyle = QStringLiteral("font: 70 18pt DejaVu Sans;border:rgb(0, 0,0);color: rgb(255, 168, 51);");
-const QString kButtonStyle = QStringLiteral("font: 75 22pt DejaVu Sans;background-color: rgb(40, 90, 102);color: rgb(122, 122, 122);");
+const QString kConfigureButtonStyle = QStringLiteral("font: 75 22pt DejaVu Sans;background-color: rgb(40, 90, 102);color: rgb(122, 122, 122);");
 
 // The VCU, SR, BUR and CALIBRATE buttons are not offered on this display: hidden and
 // disabled, so that neither a touch nor a stray click reaches them.
@@ -25,15 +25,15 @@ const PageWidget kConfigurePage[] = {
     {"G_ddulogg", {12, 12, 770, 340}},
     {"G_ddulogg_DDU", {17, 17, 500, 330}},
     {"G_ddulogg_system", {520, 17, 257, 330}},
-    {"ddulog_header", {185, 30, 205, 35}, QT_TRANSLATE_NOOP("MainWindow", "DDU Configure"), true, &kHeaderStyle},
-    {"ddu_system_log_header", {545, 30, 205, 35}, QT_TRANSLATE_NOOP("MainWindow", "System Configure"), true, &kHeaderStyle},
+    {"ddulog_header", {185, 30, 205, 35}, QT_TRANSLATE_NOOP("MainWindow", "DDU Configure"), true, &kConfigureHeaderStyle},
+    {"ddu_system_log_header", {545, 30, 205, 35}, QT_TRANSLATE_NOOP("MainWindow", "System Configure"), true, &kConfigureHeaderStyle},
     {"moxname_label", {70, 250, 445, 84}, QT_TRANSLATE_NOOP("MainWindow", "Varnholt Private Limited"), true, &kMakerStyle},
-    {"cab_button", {180, 100, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "DDU"), true, &kButtonStyle},
-    {"software_updateBtn", {552, 100, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "SOFTWARE \nUPDATE"), true, &kButtonStyle},
-    {"vcu_button", {65, 90, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "VCU"), true, &kButtonStyle, false},
-    {"sr_button", {285, 90, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "SR"), true, &kButtonStyle, false},
-    {"bur_button", {65, 234, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "BUR"), true, &kButtonStyle, false},
-    {"calibrate_button", {552, 230, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "CALIBRATE"), true, &kButtonStyle, false},
+    {"cab_button", {180, 100, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "DDU"), true, &kConfigureButtonStyle},
+    {"software_updateBtn", {552, 100, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "SOFTWARE \nUPDATE"), true, &kConfigureButtonStyle},
+    {"vcu_button", {65, 90, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "VCU"), true, &kConfigureButtonStyle, false},
+    {"sr_button", {285, 90, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "SR"), true, &kConfigureButtonStyle, false},
+    {"bur_button", {65, 234, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "BUR"), true, &kConfigureButtonStyle, false},
+    {"calibrate_button", {552, 230, 190, 84}, QT_TRANSLATE_NOOP("MainWindow", "CALIBRATE"), true, &kConfigureButtonStyle, false},
     {"G_ipadrs", {135, 364, 510, 250}},
     {"t_ipadr_5", {140, 369, 500, 240}},
 };

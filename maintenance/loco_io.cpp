@@ -33,7 +33,7 @@ constexpr int kUnitButtonPitch = 55;
 const QSize kUnitButton(217, 50);
 const QRect kSystemButton(5, 520, 217, 50);
 const QRect kLocoButton(5, 575, 217, 50);
-const QRect kTitle(330, 3, 230, 30);
+const QRect kLocoIoTitle(330, 3, 230, 30);
 const QRect kLeftHeader(75, 20, 200, 50);
 const QRect kRightHeader(530, 20, 200, 50);
 const QRect kLeftTable(6, 70, 380, 480);
@@ -41,7 +41,7 @@ const QRect kRightTable(410, 70, 380, 480);
 const QRect kPreviousPage(570, 565, 65, 55);
 const QRect kPageCaption(640, 565, 70, 55);
 const QRect kNextPage(715, 565, 65, 55);
-const QSize kArrowIcon(37, 37);
+const QSize kLocoIoArrowIcon(37, 37);
 const QRect kLifeSignBox(6, 565, 100, 60);
 const QRect kLifeSignCaption(5, 2, 90, 25);
 const QRect kLifeSignLed1(15, 27, 32, 25);
@@ -51,21 +51,21 @@ const QRect kActiveCaption(15, 2, 80, 25);
 const QRect kActiveLed(30, 28, 32, 25);
 
 constexpr int kColumnWidths[] = {190, 110, 76};
-constexpr int kRowHeight = 30;
+constexpr int kLocoIoRowHeight = 30;
 constexpr int kLastRowHeight = 26;
 constexpr int kNameColumn = 0;
 constexpr int kPinColumn = 1;
 constexpr int kStateColumn = 2;
 constexpr int kStateSize = 15;
-constexpr int kNoBusData = 2;
-const QString kTableStyle = QStringLiteral(
+constexpr int kLocoIoNoBusData = 2;
+const QString kLocoIoTableStyle = QStringLiteral(
     "border: 2px solid rgb(50,50,50);alternate-background-color:  rgb(20, 20, 20);gridline-color: rgb(50, 50, 50);");
 const QString kNoSignal = QStringLiteral("-");
-const QString kStale = QStringLiteral("????");
+const QString kLocoIoStale = QStringLiteral("????");
 
 // Keypad rings of the view: 0-1 the page arrows, 2-7 the unit buttons from the one shown,
 // System and Loco, 8-12 the header buttons with MAINTENANCE last.
-constexpr int kRing2First = 2;
+constexpr int kLocoIoRing2First = 2;
 constexpr int kOwnUnitPosition = 2;
 constexpr int kSystemPosition = 6;
 constexpr int kLocoPosition = 7;
@@ -119,9 +119,9 @@ SideStates readSideStates(const LocoSide &side)
     const bool busRead = MVB_HW_Enable == 0 && !MVB_DDU_Internal_Simulation;
     for (int r = 0; r < side.signalCount; ++r) {
         if (side.values == LocoValues::Digital)
-            states.digital[r] = busRead ? side.digital[r] : kNoBusData;
+            states.digital[r] = busRead ? side.digital[r] : kLocoIoNoBusData;
         else if (side.values == LocoValues::Analog)
-            states.analog[r] = busRead ? side.analog[r] : kStale;
+            states.analog[r] = busRead ? side.analog[r] : kLocoIoStale;
     }
     return states;
 }
@@ -135,9 +135,9 @@ void designTable(QTableWidget *table, const QRect &rect)
     for (int c = 0; c < int(std::size(kColumnWidths)); ++c)
         table->setColumnWidth(c, kColumnWidths[c]);
     for (int r = 0; r < kLocoRows; ++r)
-        table->setRowHeight(r, r == kLocoRows - 1 ? kLastRowHeight : kRowHeight);
+        table->setRowHeight(r, r == kLocoRows - 1 ? kLastRowHeight : kLocoIoRowHeight);
     setUpStatusTable(table);
-    table->setStyleSheet(kTableStyle);
+    table->setStyleSheet(kLocoIoTableStyle);
 }
 
 } // namespace
@@ -249,17 +249,17 @@ void MainWindow::DDU_Maintenace_Get_Previous_Slot()
 void MainWindow::Table_Design(QString slotname)
 {
     const LocoPictures &pictures = locoPictures();
-    ui->riomioinfo_header->setGeometry(kTitle);
+    ui->riomioinfo_header->setGeometry(kLocoIoTitle);
     ui->riomioinfo_header->setText(slotname);
     ui->input_header->setGeometry(kLeftHeader);
     ui->output_header->setGeometry(kRightHeader);
     ui->ddu_proc_prev_slot->setGeometry(kPreviousPage);
     ui->ddu_proc_prev_slot->setIcon(QIcon(dduPixmap(Dir_rms_img_ArrowLeft)));
-    ui->ddu_proc_prev_slot->setIconSize(kArrowIcon);
+    ui->ddu_proc_prev_slot->setIconSize(kLocoIoArrowIcon);
     ui->riominfo_label->setGeometry(kPageCaption);
     ui->ddu_proc_next_slot->setGeometry(kNextPage);
     ui->ddu_proc_next_slot->setIcon(QIcon(dduPixmap(Dir_rms_img_ArrowRight)));
-    ui->ddu_proc_next_slot->setIconSize(kArrowIcon);
+    ui->ddu_proc_next_slot->setIconSize(kLocoIoArrowIcon);
     ui->Griominfo_source->show();
     ui->Griominfo_source->setGeometry(kLifeSignBox);
     ui->riominfo_lifesign->setGeometry(kLifeSignCaption);
@@ -316,7 +316,7 @@ void MainWindow::updateLocoSide(QTableWidget *table, const LocoSide &side)
             putTextCell(table, r, kStateColumn, states.analog[r], kStateSize);
         } else {
             const int value = states.digital[r];
-            if (value >= 0 && value <= kNoBusData) {
+            if (value >= 0 && value <= kLocoIoNoBusData) {
                 auto *item = new QTableWidgetItem;
                 item->setData(Qt::DecorationRole, pictures.stateLed[value]);
                 table->setItem(r, kStateColumn, item);
@@ -380,7 +380,7 @@ QAbstractButton *MainWindow::locoRingButton(int position) const
 {
     static const char *const kPageArrows[] = {"ddu_proc_next_slot", "ddu_proc_prev_slot"};
     const int units = int(std::size(locoUnits));
-    if (position < kRing2First)
+    if (position < kLocoIoRing2First)
         return formButton(kPageArrows[position]);
     if (position < kSystemPosition) {
         const int own = DDU_Maintenace_Selected_Processor - 1;
@@ -400,12 +400,12 @@ void MainWindow::navigateLocoPage()
         key_press_count = kRing3First;
     } else if (Keyboard_ESC_Pressed && key_menu_no == 1) {
         key_menu_no = 2;
-        key_press_count = kRing2First;
+        key_press_count = kLocoIoRing2First;
     } else if (key_press_count == 0) {
         key_menu_no = 1;
     }
-    const int ringFirst[] = {0, kRing2First, kRing3First};
-    const int ringLast[] = {kRing2First - 1, kRing3First - 1, ownHeaderPosition()};
+    const int ringFirst[] = {0, kLocoIoRing2First, kRing3First};
+    const int ringLast[] = {kLocoIoRing2First - 1, kRing3First - 1, ownHeaderPosition()};
     if (key_menu_no < 1 || key_menu_no > 3)
         return;
     key_min = ringFirst[key_menu_no - 1];

@@ -30,7 +30,7 @@ struct SideMenuEntry {
     const char *text;
     QRect rect;
 };
-const SideMenuEntry kSideMenu[] = {
+const SideMenuEntry kMaintSideMenu[] = {
     {&Ui_MainWindow::ddulogging, "DDU Configure", {5, 5, 217, 53}},
     {&Ui_MainWindow::ddudisplay, "DDU Display", {5, 63, 217, 53}},
     {&Ui_MainWindow::mvbtelegram, "MVB Telegram", {5, 121, 217, 53}},
@@ -99,7 +99,7 @@ void MainWindow::on_system_clicked() { maintenance(); }
 
 void MainWindow::maint_change_buttoncolor()
 {
-    for (const SideMenuEntry &entry : kSideMenu)
+    for (const SideMenuEntry &entry : kMaintSideMenu)
         (ui->*entry.button)->setStyleSheet(maintSideMenuStyle);
     for (QPushButton *unit : {ui->ddu_flg1, ui->ddu_hbb1, ui->ddu_stb1, ui->ddu_slg1, ui->ddu_hbb2,
                               ui->ddu_stb2, ui->ddu_slg2})
@@ -149,7 +149,7 @@ void MainWindow::layOutMaintenanceFrame()
     ui->Gmaint_footer->raise();
     ui->Gmaint_menu->setGeometry(kSideMenuBox);
     ui->Gmaint_footer->setGeometry(kFooterBox);
-    for (const SideMenuEntry &entry : kSideMenu) {
+    for (const SideMenuEntry &entry : kMaintSideMenu) {
         (ui->*entry.button)->setGeometry(entry.rect);
         (ui->*entry.button)->setText(QLatin1String(entry.text));
     }

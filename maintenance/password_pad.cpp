@@ -34,9 +34,9 @@ const QRect kOverlay(0, 0, 1024, 768);
 const QRect kPad(307, 95, 410, 540);
 const QRect kEntryField(34, 110, 342, 50);
 const QRect kPrompt(10, 55, 394, 50);
-const QRect kHeader(1, 1, 408, 50);
+const QRect kPadHeader(1, 1, 408, 50);
 const QRect kDivider(1, 51, 409, 1);
-const QRect kCloseKey(367, 7, 35, 35);
+const QRect kPadCloseKey(367, 7, 35, 35);
 const QSize kKeySize(112, 87);
 constexpr int kKeyColumns = 3;
 constexpr int kFirstKeyX = 35;
@@ -104,11 +104,11 @@ void MainWindow::password(QString pwd_msg)
     ui->pwd_info->setText(pwd_msg);
     ui->pwd_info->setStyleSheet(kPromptStyle);
     ui->pwd_info->setGeometry(kPrompt);
-    ui->pwd_header->setGeometry(kHeader);
+    ui->pwd_header->setGeometry(kPadHeader);
     ui->pwd_header->setStyleSheet(Password_Header_Style);
     ui->pwd_line->setGeometry(kDivider);
     ui->pwd_line->setStyleSheet(Password_Line_Style);
-    ui->pwd_close_button->setGeometry(kCloseKey);
+    ui->pwd_close_button->setGeometry(kPadCloseKey);
     ui->pwd_close_button->setText(QStringLiteral("X"));
 }
 

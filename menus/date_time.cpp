@@ -77,10 +77,10 @@ const Placement kPlacements[] = {
     {"get_datetime", {105, 410, 160, 60}},
     {"set_datetime", {305, 410, 160, 60}},
 };
-const QRect kPage(2, 52, 1020, 527);
+const QRect kDateTimePage(2, 52, 1020, 527);
 const QRect kHeader(270, 25, 250, 46);
 const QRect kFieldGroup(10, 218, 570, 90);
-const QSize kArrowIcon(37, 37);
+const QSize kDateTimeArrowIcon(37, 37);
 
 // Keypad rings of the page: 0-5 its buttons, 6-13 the side menu from its own entry,
 // 14-18 the header buttons; each position with the look it takes under the focus.
@@ -122,7 +122,7 @@ void MainWindow::on_setdatetime_clicked()
     ui->Gdatetime->show();
     ui->Gproinfo_menu->show();
     ui->Gproinfo_menu->raise();
-    ui->Gdatetime->setGeometry(kPage);
+    ui->Gdatetime->setGeometry(kDateTimePage);
     ui->datetime_header->setGeometry(kHeader);
     ui->datetime_header->setText(tr("Date and Time"));
     ui->datetime_header->raise();
@@ -135,7 +135,7 @@ void MainWindow::on_setdatetime_clicked()
         widget->show();
         if (auto *button = qobject_cast<QAbstractButton *>(widget); button && place.icon) {
             button->setIcon(QIcon(dduPixmap(*place.icon)));
-            button->setIconSize(kArrowIcon);
+            button->setIconSize(kDateTimeArrowIcon);
         }
     }
     ui->get_datetime->setText(tr("Get Date/Time"));

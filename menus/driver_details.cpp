@@ -31,14 +31,14 @@ const DriverField kDriverFields[DriverDetailsFile::kFields] = {
 };
 constexpr int kSignInRow = 5;
 
-const QRect kPage(175, 53, 674, 525);
+const QRect kDetailsPage(175, 53, 674, 525);
 const QRect kSaveButton(567, 486, 80, 35);
 const QRect kTitleEnglish(380, 53, 531, 61);
 const QRect kTitleHindi(450, 55, 531, 61);
 const QRect kTable(30, 80, 620, 438);
 constexpr int kColumnWidth = 300;
-constexpr int kRowHeight = 50;
-const QString kTableStyle = QStringLiteral(
+constexpr int kDetailsRowHeight = 50;
+const QString kDetailsTableStyle = QStringLiteral(
     "background-color: rgb(0,0,0);alternate-background-color:  rgb(20, 20, 20);"
     "gridline-color: rgb(30, 30, 30);");
 const QColor kTextColour(QStringLiteral("#666666"));
@@ -63,7 +63,7 @@ void MainWindow::dr_details()
 {
     const bool hindi = DDU_Language_Select != 0;
     ui->Gmenu_drdetails->raise();
-    ui->Gmenu_drdetails->setGeometry(kPage);
+    ui->Gmenu_drdetails->setGeometry(kDetailsPage);
     ui->save_btn->setGeometry(kSaveButton);
     menu_backhome();
     ui->Gmenu_drdetails->show();
@@ -76,8 +76,8 @@ void MainWindow::dr_details()
     table->setColumnWidth(0, kColumnWidth);
     table->setColumnWidth(1, kColumnWidth);
     for (int r = 0; r < DriverDetailsFile::kFields; ++r)
-        table->setRowHeight(r, kRowHeight);
-    setUpMenuTable(table, kTableStyle);
+        table->setRowHeight(r, kDetailsRowHeight);
+    setUpMenuTable(table, kDetailsTableStyle);
     table->setAutoScroll(false);
 
     DriverDetail_ReadFile();

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QRect kPage(175, 53, 674, 525);
+const QRect kFuturePage(175, 53, 674, 525);
 
 // The title and the notice in each language: English 0, Hindi 1.
 struct FutureLook {
@@ -14,7 +14,7 @@ struct FutureLook {
     QRect notice;
     const char *noticeStyle;
 };
-const FutureLook kLooks[] = {
+const FutureLook kFutureLooks[] = {
     {{440, 53, 531, 61}, {160, 250, 400, 30}, "font: 75 22pt Serif;color: rgb(200, 20, 6);"},
     {{450, 55, 531, 61}, {205, 250, 400, 40}, "font: 26pt Lohit-Devanagari;color: rgb(200, 20, 6);"},
 };
@@ -27,9 +27,9 @@ void MainWindow::on_future_clicked() { future(); }
 
 void MainWindow::future()
 {
-    const FutureLook &look = kLooks[DDU_Language_Select == 1 ? 1 : 0];
+    const FutureLook &look = kFutureLooks[DDU_Language_Select == 1 ? 1 : 0];
     ui->Gmenu_future->raise();
-    ui->Gmenu_future->setGeometry(kPage);
+    ui->Gmenu_future->setGeometry(kFuturePage);
     menu_backhome();
     ui->Gmenu_future->show();
     setMenuTitle(ui, tr("FUTURE"), look.title);

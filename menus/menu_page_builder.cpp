@@ -36,7 +36,7 @@ constexpr int kTitleWidth = 531;
 constexpr int kTitleHeight = 61;
 constexpr int kLabelAlignment = Qt::AlignVCenter;
 constexpr int kValueAlignment = Qt::AlignVCenter | Qt::AlignHCenter;
-const QString kStale = QStringLiteral("????");
+const QString kStaleReading = QStringLiteral("????");
 const QString kEnergyUnit = QStringLiteral(" Kwh");
 const QColor kCellText(QStringLiteral("#666666"));
 
@@ -151,7 +151,7 @@ void MainWindow::updateMenuPage(const MenuPage &page)
     for (const MenuCell &cell : page.cells) {
         if (cell.value) {
             QString text = *cell.value;
-            if (cell.energyUnit && text != kStale)
+            if (cell.energyUnit && text != kStaleReading)
                 text += kEnergyUnit;
             table->setItem(cell.row, cell.column, new QTableWidgetItem(text));
         }

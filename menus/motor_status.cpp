@@ -28,7 +28,7 @@ struct MotorLayout {
 
 namespace {
 
-constexpr int kRows = 6;
+constexpr int kStatusRows = 6;
 constexpr int kColumns = 4;
 constexpr int kRowHeight = 59;
 constexpr int kCaptionSize = 20;
@@ -41,13 +41,13 @@ const QColor kOnBackground(QStringLiteral("#003b00"));
 const QColor kOffBackground(QStringLiteral("#4d0000"));
 constexpr int kNoMotorData = -1;
 
-const char *const kShortCaptions[kRows] = {QT_TRANSLATE_NOOP("MainWindow", "TM 1"),
+const char *const kShortCaptions[kStatusRows] = {QT_TRANSLATE_NOOP("MainWindow", "TM 1"),
                                            QT_TRANSLATE_NOOP("MainWindow", "TM 2"),
                                            QT_TRANSLATE_NOOP("MainWindow", "TM 3"),
                                            QT_TRANSLATE_NOOP("MainWindow", "TM 4"),
                                            QT_TRANSLATE_NOOP("MainWindow", "TM 5"),
                                            QT_TRANSLATE_NOOP("MainWindow", "TM 6")};
-const char *const kLongCaptions[kRows] = {
+const char *const kLongCaptions[kStatusRows] = {
     QT_TRANSLATE_NOOP("MainWindow", "Traction Motor 1"), QT_TRANSLATE_NOOP("MainWindow", "Traction Motor 2"),
     QT_TRANSLATE_NOOP("MainWindow", "Traction Motor 3"), QT_TRANSLATE_NOOP("MainWindow", "Traction Motor 4"),
     QT_TRANSLATE_NOOP("MainWindow", "Traction Motor 5"), QT_TRANSLATE_NOOP("MainWindow", "Traction Motor 6"),
@@ -63,7 +63,7 @@ const int kAloneWidths[2] = {350, 194};
 
 // Motor entries of the status arrays: 0-2 motors 1-3 of SLG1, 3-5 motors 1-3 of SLG2;
 // a four-motor locomotive uses the first two of each unit.
-const int kSixMotorEntries[kRows] = {0, 1, 2, 3, 4, 5};
+const int kSixMotorEntries[kStatusRows] = {0, 1, 2, 3, 4, 5};
 const int kFourMotorEntries[4] = {0, 1, 3, 4};
 
 // In marker order: six with partner, six alone, four with partner, four alone.
@@ -108,7 +108,7 @@ MotorScene readScene()
         six = false;
     else
         return scene;
-    scene.rows = six ? kRows : 4;
+    scene.rows = six ? kStatusRows : 4;
     if (multiOpMode_slave1_active == 1 || multiOpMode_slave1_active == 0) {
         const bool partner = multiOpMode_slave1_active == 1;
         for (const MotorLayout &layout : kLayouts) {
@@ -136,12 +136,12 @@ void MainWindow::on_motor_status_clicked()
 
     QTableWidget *table = ui->t_motorStatus;
     table->show();
-    table->setRowCount(kRows);
+    table->setRowCount(kStatusRows);
     table->setColumnCount(kColumns);
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < kStatusRows; ++r)
         table->setRowHeight(r, kRowHeight);
     rebuildMotorTable(kLayouts[0]);
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < kStatusRows; ++r) {
         table->setItem(r, 1, cellItem(QString()));
         table->setItem(r, 3, cellItem(QString()));
     }
@@ -176,8 +176,8 @@ void MainWindow::motorStatus_update()
     const MotorScene scene = readScene();
     if (scene.rows == 0)
         return;
-    table->setRowHidden(4, scene.rows < kRows);
-    table->setRowHidden(5, scene.rows < kRows);
+    table->setRowHidden(4, scene.rows < kStatusRows);
+    table->setRowHidden(5, scene.rows < kStatusRows);
     if (!scene.layout)
         return;
     table->setColumnHidden(2, !scene.layout->partner);
@@ -188,7 +188,7 @@ void MainWindow::motorStatus_update()
         rebuildMotorTable(*scene.layout);
     }
 
-    const int *entries = scene.rows == kRows ? kSixMotorEntries : kFourMotorEntries;
+    const int *entries = scene.rows == kStatusRows ? kSixMotorEntries : kFourMotorEntries;
     StoreLock lock;
     // The store gives a stale motor as off: without bus data the page says so instead.
     const bool fresh = derive::tractionStatesFresh();
@@ -214,7 +214,7 @@ void MainWindow::writeMotorState(int row, int column, int state)
 void MainWindow::rebuildMotorTable(const MotorLayout &layout)
 {
     QTableWidget *table = ui->t_motorStatus;
-    const int rows = layout.sixMotors ? kRows : 4;
+    const int rows = layout.sixMotors ? kStatusRows : 4;
     table->setGeometry(layout.sixMotors ? kSixRowTable : kFourRowTable);
     const int columns = layout.partner ? kColumns : 2;
     const int *widths = layout.partner ? kPartnerWidths : kAloneWidths;
@@ -237,7 +237,7 @@ void MainWindow::rebuildMotorTable(const MotorLayout &layout)
 
 void MainWindow::motorStatus_Table_Reset_Colour()
 {
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < kStatusRows; ++r) {
         for (int c : {1, 3}) {
             if (QTableWidgetItem *item = ui->t_motorStatus->item(r, c))
                 item->setBackground(kBlack);

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char kDegreesC[] = " \u00B0C";
+const char kSpacedDegreesC[] = " \u00B0C";
 
 const InfoRow kNodeRows[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "FLG1"), &MVB_DDU_FLG1_Node_String, nullptr},
@@ -31,12 +31,12 @@ const InfoRow kSimulationRows[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "SLG1"), &MVB_DDU_SLG1_Node_String, nullptr},
 };
 const InfoRow kMotorRows[] = {
-    {QT_TRANSLATE_NOOP("MainWindow", "Motor 1"), &MVB_DDU_TM_Temperature1_String, kDegreesC},
-    {QT_TRANSLATE_NOOP("MainWindow", "Motor 2"), &MVB_DDU_TM_Temperature2_String, kDegreesC},
-    {QT_TRANSLATE_NOOP("MainWindow", "Motor 3"), &MVB_DDU_TM_Temperature3_String, kDegreesC},
-    {QT_TRANSLATE_NOOP("MainWindow", "Motor 4"), &MVB_DDU_TM_Temperature4_String, kDegreesC},
-    {QT_TRANSLATE_NOOP("MainWindow", "Motor 5"), &MVB_DDU_TM_Temperature5_String, kDegreesC},
-    {QT_TRANSLATE_NOOP("MainWindow", "Motor 6"), &MVB_DDU_TM_Temperature6_String, kDegreesC},
+    {QT_TRANSLATE_NOOP("MainWindow", "Motor 1"), &MVB_DDU_TM_Temperature1_String, kSpacedDegreesC},
+    {QT_TRANSLATE_NOOP("MainWindow", "Motor 2"), &MVB_DDU_TM_Temperature2_String, kSpacedDegreesC},
+    {QT_TRANSLATE_NOOP("MainWindow", "Motor 3"), &MVB_DDU_TM_Temperature3_String, kSpacedDegreesC},
+    {QT_TRANSLATE_NOOP("MainWindow", "Motor 4"), &MVB_DDU_TM_Temperature4_String, kSpacedDegreesC},
+    {QT_TRANSLATE_NOOP("MainWindow", "Motor 5"), &MVB_DDU_TM_Temperature5_String, kSpacedDegreesC},
+    {QT_TRANSLATE_NOOP("MainWindow", "Motor 6"), &MVB_DDU_TM_Temperature6_String, kSpacedDegreesC},
 };
 // Which units the first four names stand for is taken as the version texts give it.
 const InfoRow kSoftwareRows[] = {
@@ -51,7 +51,7 @@ const InfoRow kSoftwareRows[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "BUR3"), &MVB_DDU_Soft_Ver_BUR3_String, nullptr},
 };
 
-const InfoRow kInchingRows[] = {
+const InfoRow kInchingInfoRows[] = {
     {QT_TRANSLATE_NOOP("MainWindow", "Active"), nullptr, nullptr},
     {QT_TRANSLATE_NOOP("MainWindow", "Actual Speed"), &MVB_DDU_Speed_Inching_String, " km/h"},
     {QT_TRANSLATE_NOOP("MainWindow", "Set Speed"), &MVB_DDU_Inching_Set_Speed_String, " km/h"},
@@ -81,7 +81,7 @@ const InfoPage infoPages[6] = {
     {"Gsoftware", "software_header", {95, 70, 600, 44}, QT_TRANSLATE_NOOP("MainWindow", "Software Versions"), "t_software1",
      {95, 112, 600, 364}, {300, 296}, 40, 40, 19, 14, tableSpan(kSoftwareRows)},
     {"Ginching", "inching_label", {150, 120, 500, 50}, QT_TRANSLATE_NOOP("MainWindow", "Inching Mode"), "t_inching",
-     {150, 170, 500, 240}, {250, 246}, 80, 76, 18, 15, tableSpan(kInchingRows)},
+     {150, 170, 500, 240}, {250, 246}, 80, 76, 18, 15, tableSpan(kInchingInfoRows)},
 };
 
 const char *const processSideMenu[8] = {"node", "energy", "simulation", "motortemp",

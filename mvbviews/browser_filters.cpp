@@ -54,7 +54,7 @@ const char *const kProcessorCaptions[] = {
     "ALL",  "FLG1", "DDA1", "STB1", "HBB1", "FLG2", "DDA2", "STB2", "HBB2", "DIA1",
     "ASC1", "NSC1", "SLG1", "ASC2", "NSC2", "SLG2", "BUR1", "BUR2", "BUR3",
 };
-constexpr int kProcessorBoxes = int(std::size(kProcessorCaptions));
+constexpr int kProcessorFilterBoxes = int(std::size(kProcessorCaptions));
 constexpr int kBoxColumns = 5;
 constexpr QSize kBoxSize(138, 43);
 constexpr int kBoxPitchY = 56;
@@ -162,7 +162,7 @@ void MainWindow::backToFilterChoice(QWidget *filter)
 QList<QCheckBox *> MainWindow::processorBoxes() const
 {
     QList<QCheckBox *> boxes;
-    for (int k = 1; k <= kProcessorBoxes; ++k)
+    for (int k = 1; k <= kProcessorFilterBoxes; ++k)
         boxes << findChild<QCheckBox *>(QStringLiteral("fcheck%1").arg(k));
     return boxes;
 }

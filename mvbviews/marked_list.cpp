@@ -10,7 +10,7 @@
 
 namespace {
 
-const QColor kRowColour(QStringLiteral("#000000"));
+const QColor kMarkedRowColour(QStringLiteral("#000000"));
 const QColor kMarkColour(29, 65, 74, 135);
 
 void paintRow(QTableWidget *table, int row, int columns, const QColor &colour)
@@ -79,7 +79,7 @@ void MarkedList::resetColours() const
     QTableWidget *list = table();
     const int rows = rowCount();
     for (int row = 0; row < rows; ++row)
-        paintRow(list, row, m_binding.markedColumns, kRowColour);
+        paintRow(list, row, m_binding.markedColumns, kMarkedRowColour);
 }
 
 void MarkedList::mark() const

@@ -20,7 +20,7 @@ namespace {
 
 const QString kStaleLcdStyle = QStringLiteral("color: #595959;");
 const QString kStaleLabelStyle = dduLabelStyle(QStringLiteral("#595959"), 40);
-const QString kStaleText = QStringLiteral("--");
+const QString kStaleHomeText = QStringLiteral("--");
 
 const QString kGreen = QStringLiteral("rgb(0,120,8)");
 const QString kOrange = QStringLiteral("rgb(170,79,6)");
@@ -109,9 +109,9 @@ void placeDduValue(MainWindow::LabelFits &fits, QLabel *label, const QString &co
 
 void showStale(QLCDNumber *lcd, QLabel *label)
 {
-    lcd->display(kStaleText);
+    lcd->display(kStaleHomeText);
     setSheet(lcd, kStaleLcdStyle);
-    label->setText(kStaleText);
+    label->setText(kStaleHomeText);
     setSheet(label, kStaleLabelStyle);
 }
 
@@ -342,9 +342,9 @@ void MainWindow::updateMainReservoir()
         setSheet(ui->lddu_mr_val, dduTail + QStringLiteral("color: %1;").arg(colour));
     } else if (state == 2) {
         ui->mr_sign->setText(QString());
-        ui->mr_val->display(kStaleText);
+        ui->mr_val->display(kStaleHomeText);
         setSheet(ui->mr_val, kStaleLcdStyle);
-        ui->lddu_mr_val->setText(kStaleText);
+        ui->lddu_mr_val->setText(kStaleHomeText);
         ui->lddu_mr_val->setGeometry(55, 29, 91, 51);
         setSheet(ui->lddu_mr_val, dduTail + QStringLiteral("color: #595959;"));
     }
@@ -354,9 +354,9 @@ void MainWindow::updateBrakePipe()
 {
     const QString &text = MVB_DDU_BP_Pressure_String;
     if (isStale(text)) {
-        ui->bp_val->display(kStaleText);
+        ui->bp_val->display(kStaleHomeText);
         setSheet(ui->bp_val, kStaleLcdStyle);
-        ui->lddu_bp_val->setText(kStaleText);
+        ui->lddu_bp_val->setText(kStaleHomeText);
         ui->lddu_bp_val->setGeometry(55, 29, 91, 51);
         setSheet(ui->lddu_bp_val, brakePipeStyle(QStringLiteral("#595959"), 40));
         bpFresh = false;
