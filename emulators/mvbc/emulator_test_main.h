@@ -12,7 +12,7 @@
 
 // Links the interface unit's line that the test's environment names to the emulator's
 // terminal, the link's folder made first.
-inline bool linkEmulatorLine(const MvbcEmulator &emulator)
+inline bool linkEmulatorLine(MvbcEmulator &emulator)
 {
     const QByteArray link = qgetenv("DDU_SIU_DEVICE");
     QDir().mkpath(QFileInfo(QString::fromLocal8Bit(link)).absolutePath());

@@ -91,8 +91,10 @@ int main(int argc, char *argv[])
     }
 
     const int result = app.exec();
-    emulator.stop();
+    // The link goes first: a display still reopening it must not reach the terminal
+    // number that any program may take once this one is closed.
     if (!linkPath.isEmpty() && QFileInfo(linkPath).isSymLink())
         ::unlink(QFile::encodeName(linkPath).constData());
+    emulator.stop();
     return result;
 }

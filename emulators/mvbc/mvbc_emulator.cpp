@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -180,6 +181,7 @@ void MvbcEmulator::stop()
         if (!m_running)
             return;
         m_running = false;
+        removeLinksLocked();
     }
     const uint64_t one = 1;
     if (::write(m_wakeFd, &one, sizeof one) < 0)
@@ -191,6 +193,16 @@ void MvbcEmulator::stop()
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     notifyLocked();
+}
+
+// A link that another emulator has taken over since is left to it.
+void MvbcEmulator::removeLinksLocked()
+{
+    for (const QString &link : std::as_const(m_links)) {
+        if (QFileInfo(link).symLinkTarget() == m_slavePath)
+            ::unlink(QFile::encodeName(link).constData());
+    }
+    m_links.clear();
 }
 
 bool MvbcEmulator::isRunning() const
@@ -205,11 +217,15 @@ QString MvbcEmulator::slavePath() const
     return m_slavePath;
 }
 
-bool MvbcEmulator::linkTerminal(const QString &link) const
+bool MvbcEmulator::linkTerminal(const QString &link)
 {
     const QByteArray linkPath = QFile::encodeName(link);
     ::unlink(linkPath.constData());
-    return ::symlink(QFile::encodeName(slavePath()).constData(), linkPath.constData()) == 0;
+    if (::symlink(QFile::encodeName(slavePath()).constData(), linkPath.constData()) != 0)
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_links.append(link);
+    return true;
 }
 
 void MvbcEmulator::setPaced(bool paced)

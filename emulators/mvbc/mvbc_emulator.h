@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QtGlobal>
 
@@ -75,8 +76,10 @@ public:
     void stop();
     bool isRunning() const;
     QString slavePath() const;
-    // Points the link `link` at the terminal, replacing whatever the path held.
-    bool linkTerminal(const QString &link) const;
+    // Points the link `link` at the terminal, replacing whatever the path held. Stopping
+    // removes the link first, while it still points here: once the terminal is closed its
+    // number is free, and any program's next terminal may take it.
+    bool linkTerminal(const QString &link);
 
     // Paced: each answer is held back until the command's bytes and the answer's bytes
     // would have crossed a real line (kByteTimeUs each). Unpaced (default): at once.
@@ -163,6 +166,7 @@ private:
     void syncPortLocked(quint16 logicalAddress);
     void logLocked(const Command &command);
     void notifyLocked();
+    void removeLinksLocked();
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -171,6 +175,7 @@ private:
     int m_master = -1;
     int m_wakeFd = -1;
     QString m_slavePath;
+    QStringList m_links;
     std::thread m_thread;
     bool m_running = false;
 

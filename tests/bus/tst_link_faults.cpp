@@ -248,10 +248,10 @@ void LinkFaultsTest::lostLineIsReopened()
     thread.start();
     QVERIFY(QTest::qWaitFor(valuesLive, kHangMs));
 
-    // The device goes with its controller. A link left behind would name a terminal
+    // The device goes with its controller: a link left behind would name a terminal
     // number that any other program's new terminal may take over.
-    ::unlink(QFile::encodeName(m_link).constData());
     m_emulator->stop();
+    QVERIFY(!QFileInfo(m_link).isSymLink());
     QVERIFY(QTest::qWaitFor([] { return MVB_Line_Lost.load(); }, kHangMs));
     QVERIFY(everyValueStale());
     QCOMPARE(MVB_HW_Enable.load(), -1);

@@ -4,6 +4,8 @@
 #include "mvb_test_support.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -59,6 +61,8 @@ private slots:
     void statisticsAndLog();
     void pacedAnswerTakesWireTime();
     void stopAndRestart();
+    void stopRemovesItsLinks_data();
+    void stopRemovesItsLinks();
 
 private:
     void send(const QByteArray &frame);
@@ -364,6 +368,34 @@ void MvbcEmulatorTest::stopAndRestart()
     cfmakeraw(&raw);
     tcsetattr(m_line, TCSANOW, &raw);
     QCOMPARE(exchange(bytes({0x80}), 1), bytes({0x06}));
+}
+
+void MvbcEmulatorTest::stopRemovesItsLinks_data()
+{
+    QTest::addColumn<bool>("takenOver");
+    QTest::newRow("own link") << false;
+    QTest::newRow("link taken over by another emulator") << true;
+}
+
+// A link left at a closed terminal names a number that any program's next terminal may
+// take: a display reopening it would read that program's bytes. A link that another
+// emulator points at its own terminal since stays.
+void MvbcEmulatorTest::stopRemovesItsLinks()
+{
+    QFETCH(bool, takenOver);
+    QTemporaryDir dir;
+    const QStringList links{dir.filePath(QStringLiteral("siu")), dir.filePath(QStringLiteral("second"))};
+    for (const QString &link : links)
+        QVERIFY(m_emulator->linkTerminal(link));
+    MvbcEmulator other;
+    QVERIFY(other.start());
+    if (takenOver)
+        QVERIFY(other.linkTerminal(links[0]));
+    ::close(m_line);
+    m_line = -1;
+    m_emulator->stop();
+    QCOMPARE(QFileInfo(links[0]).symLinkTarget(), takenOver ? other.slavePath() : QString());
+    QVERIFY(!QFileInfo(links[1]).isSymLink());
 }
 
 QTEST_GUILESS_MAIN(MvbcEmulatorTest)
