@@ -22,10 +22,12 @@ add_dependencies(san_tests ddu_data)
 # A test's own code is not what it measures: unoptimised, it compiles in half the time.
 # Most of the rest is parsing Qt's test and widget headers, so the tests on the screen
 # library reuse one precompiled header of them, and the tests of the bus and its
-# controller another, of Qt's test headers and the bus's declarations of its thousands of
-# signals. One header serves every test folder because the folder-dependent definitions
-# for QFINDTESTDATA, which no test uses, are dropped. A test loads a header only when it
-# is compiled with the same definitions, so every bus test links the same libraries.
+# controller another, of Qt's test headers and the bus's declarations of its thousands
+# of signals. The bus tests include <QTest>, not the module header <QtTest>: its inline
+# code of all of Qt Core adds a second and a half to every file, precompiled or not.
+# One header serves every test folder because the folder-dependent definitions for
+# QFINDTESTDATA, which no test uses, are dropped. A test loads a header only when it is
+# compiled with the same definitions, so every bus test links the same libraries.
 set(DDU_TEST_FLAGS -O0 -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
 set(ddu_test_pch_source ${CMAKE_BINARY_DIR}/ddu_ui_test_pch.cpp)
 file(WRITE ${ddu_test_pch_source} "// Compiles the screen tests' precompiled header.\n")
@@ -51,7 +53,8 @@ target_precompile_headers(ddu_bus_test_pch PRIVATE
     <mvbc.h> <mvbc_emulator.h> <mvb_monitor.h> <store_lock.h>
     <atomic> <functional> <memory>)
 
-# ddu_use_bus_test_pch(<target>): compiles a bus test's code like the bus test header.
+# ddu_use_bus_test_pch(<target>): gives a bus test's code, program or library, the
+# libraries and flags of the bus tests' precompiled header, and the header.
 function(ddu_use_bus_test_pch target)
     target_link_libraries(${target} PRIVATE ${DDU_BUS_TEST_LIBS})
     target_compile_options(${target} PRIVATE ${DDU_TEST_FLAGS})
