@@ -21,9 +21,13 @@ add_dependencies(san_tests ddu_data)
 
 # A test's own code is not what it measures: unoptimised, it compiles in half the time.
 # Most of the rest is parsing Qt's test and widget headers, so the tests on the screen
-# library reuse one precompiled header of them (a bus test reads too few of them to gain).
+# library reuse one precompiled header of them, and the tests of the bus and its
+# controller another, of Qt's test headers and the bus's declarations of its thousands
+# of signals. The bus tests include <QTest>, not the module header <QtTest>: its inline
+# code of all of Qt Core adds a second and a half to every file, precompiled or not.
 # One header serves every test folder because the folder-dependent definitions for
-# QFINDTESTDATA, which no test uses, are dropped.
+# QFINDTESTDATA, which no test uses, are dropped. A test loads a header only when it is
+# compiled with the same definitions, so every bus test links the same libraries.
 set(DDU_TEST_FLAGS -O0 -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
 set(ddu_test_pch_source ${CMAKE_BINARY_DIR}/ddu_ui_test_pch.cpp)
 file(WRITE ${ddu_test_pch_source} "// Compiles the screen tests' precompiled header.\n")
@@ -36,6 +40,36 @@ target_precompile_headers(ddu_ui_test_pch PRIVATE
     <QAbstractButton> <QPushButton> <QGroupBox> <QScrollBar> <QLCDNumber> <QStyleFactory>
     <QDir> <QFile> <QFileInfo> <QTemporaryDir> <QTimer> <QRegularExpression>
     <algorithm> <functional> <memory> <vector>)
+set(DDU_BUS_TEST_LIBS Qt6::Test ddu_bus mvbc_emulator ddu_test_harness)
+set(ddu_bus_test_pch_source ${CMAKE_BINARY_DIR}/ddu_bus_test_pch.cpp)
+file(WRITE ${ddu_bus_test_pch_source} "// Compiles the bus tests' precompiled header.\n")
+add_library(ddu_bus_test_pch OBJECT EXCLUDE_FROM_ALL ${ddu_bus_test_pch_source})
+set_target_properties(ddu_bus_test_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+target_link_libraries(ddu_bus_test_pch PRIVATE ${DDU_BUS_TEST_LIBS})
+target_compile_options(ddu_bus_test_pch PRIVATE ${DDU_TEST_FLAGS})
+target_precompile_headers(ddu_bus_test_pch PRIVATE
+    <QTest> <QCoreApplication> <QHash> <QVector> <QElapsedTimer> <QTemporaryDir> <QFile>
+    <bus_shared.h> <lmvf.h> <lmvf_ext.h> <mvbvar_ext.h> <mvb_thread.h> <mvb_startup.h>
+    <mvbc.h> <mvbc_emulator.h> <mvb_monitor.h> <store_lock.h>
+    <atomic> <functional> <memory>)
+
+# ddu_use_bus_test_pch(<target>): gives a bus test's code, program or library, the
+# libraries and flags of the bus tests' precompiled header, and the header.
+function(ddu_use_bus_test_pch target)
+    target_link_libraries(${target} PRIVATE ${DDU_BUS_TEST_LIBS})
+    target_compile_options(${target} PRIVATE ${DDU_TEST_FLAGS})
+    ddu_reuse_test_pch(${target} ddu_bus_test_pch)
+endfunction()
+
+# ddu_reuse_test_pch(<target> <header target>): the target's own files load the header.
+# Its file of meta-object code does not: with every test's meta-object code included by
+# the test's own file it is empty, and the inline code of the header would cost it
+# seconds.
+function(ddu_reuse_test_pch target pch)
+    target_precompile_headers(${target} REUSE_FROM ${pch})
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
 
 function(ddu_add_test name)
     cmake_parse_arguments(T "SANITIZE;THREADS;SOAK" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
@@ -43,7 +77,9 @@ function(ddu_add_test name)
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
     target_compile_options(${name} PRIVATE ${DDU_TEST_FLAGS})
     if(ddu_ui IN_LIST T_LIBS)
-        target_precompile_headers(${name} REUSE_FROM ddu_ui_test_pch)
+        ddu_reuse_test_pch(${name} ddu_ui_test_pch)
+    elseif(ddu_bus IN_LIST T_LIBS OR mvbc_emulator IN_LIST T_LIBS)
+        ddu_use_bus_test_pch(${name})
     endif()
     add_test(NAME ${name} COMMAND ${name})
     set(labels "")

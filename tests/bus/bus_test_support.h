@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 #include <QVector>
-#include <QtTest>
+#include <QTest>
 
 // Starts the emulator, points the driver at it before anything reads the settings (they
 // are read once per process), brings the controller up and runs the test object.

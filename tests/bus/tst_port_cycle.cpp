@@ -9,23 +9,18 @@
 #include "mvb_thread.h"
 #include "mvbvar_ext.h"
 #include "store_lock.h"
+#include "store_values.h"
 
 #include <QHash>
 
-#include <functional>
-
 namespace {
 
-// Every raw signal by name, read back as double.
-QHash<QString, std::function<double()>> rawSignals()
-{
-    QHash<QString, std::function<double()>> signals_;
-#define DDU_RAW(type, name, kind, read, word, bit, scale) \
-    signals_.insert(QStringLiteral(#name), [] { return static_cast<double>(name); });
+// Every raw signal, read back as double.
+const Named<NumberValue> kRawSignals[] = {
+#define DDU_RAW(type, name, kind, read, word, bit, scale) {#name, DDU_NUMBER_VALUE(name)},
 #include "raw_signals.def"
 #undef DDU_RAW
-    return signals_;
-}
+};
 
 using PulseFlag = std::atomic<bool>;
 
@@ -141,13 +136,13 @@ private slots:
         QFETCH(int, age);
         QFETCH(QString, signal);
         QFETCH(double, expected);
-        static const auto all = rawSignals();
+        static const auto all = byName(kRawSignals);
         QVERIFY2(all.contains(signal), qPrintable(signal));
 
         m_emulator->publish(port, data, age);
         cycle();
         StoreLock lock;
-        QCOMPARE(all.value(signal)(), expected);
+        QCOMPARE(all.value(signal).get(), expected);
     }
 
     void portAge_data()

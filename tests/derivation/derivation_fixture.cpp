@@ -5,44 +5,40 @@
 #include "mvbvar_ext.h"
 #include "mvbvaria.h"
 #include "store_lock.h"
+#include "store_values.h"
 
 #include <QHash>
 #include <QTest>
 
 #include <algorithm>
-#include <functional>
 
 namespace fixture {
 
 namespace {
 
-using Setter = std::function<void(const QVariant &)>;
-using Getter = std::function<QVariant()>;
-
-template<typename T>
-Setter setterOf(T &global)
+// The traction converter maker is an atomic that the bus thread reads.
+void setAtomicInt(void *value, const QVariant &to)
 {
-    return [&global](const QVariant &value) { global = static_cast<T>(value.toDouble()); };
+    *static_cast<std::atomic<int> *>(value) = to.toInt();
 }
 
-const QHash<QString, Setter> &setters()
-{
-    static const QHash<QString, Setter> table = [] {
-        QHash<QString, Setter> t;
-#define DDU_RAW(type, name, kind, read, word, busBit, scale) t.insert(QStringLiteral(#name), setterOf(name));
+const Named<SettableValue> kSettable[] = {
+#define DDU_RAW(type, name, kind, read, word, busBit, scale) {#name, DDU_SETTABLE_VALUE(name)},
 #include "raw_signals.def"
 #undef DDU_RAW
-        t.insert(QStringLiteral("MVB_DDU_Cab_Active"), setterOf(MVB_DDU_Cab_Active));
-        t.insert(QStringLiteral("temp_emergency"), setterOf(temp_emergency));
-        t.insert(QStringLiteral("MVB_DDU_UPRIM"), setterOf(MVB_DDU_UPRIM));
-        t.insert(QStringLiteral("MVB_DDU_BP_Demand"), setterOf(MVB_DDU_BP_Demand));
-        t.insert(QStringLiteral("MVB_DDU_Input_Power1"), setterOf(MVB_DDU_Input_Power1));
-        t.insert(QStringLiteral("CoCo_bogie_chasisR"), setterOf(CoCo_bogie_chasisR));
-        t.insert(QStringLiteral("CoCo_bogie_chasis"), setterOf(CoCo_bogie_chasis));
-        t.insert(QStringLiteral("Selected_SR_Type"),
-                 [](const QVariant &value) { Selected_SR_Type = value.toInt(); });
-        return t;
-    }();
+    {"MVB_DDU_Cab_Active", DDU_SETTABLE_VALUE(MVB_DDU_Cab_Active)},
+    {"temp_emergency", DDU_SETTABLE_VALUE(temp_emergency)},
+    {"MVB_DDU_UPRIM", DDU_SETTABLE_VALUE(MVB_DDU_UPRIM)},
+    {"MVB_DDU_BP_Demand", DDU_SETTABLE_VALUE(MVB_DDU_BP_Demand)},
+    {"MVB_DDU_Input_Power1", DDU_SETTABLE_VALUE(MVB_DDU_Input_Power1)},
+    {"CoCo_bogie_chasisR", DDU_SETTABLE_VALUE(CoCo_bogie_chasisR)},
+    {"CoCo_bogie_chasis", DDU_SETTABLE_VALUE(CoCo_bogie_chasis)},
+    {"Selected_SR_Type", {&Selected_SR_Type, &setAtomicInt}},
+};
+
+const QHash<QString, SettableValue> &setters()
+{
+    static const QHash<QString, SettableValue> table = byName(kSettable);
     return table;
 }
 
@@ -70,23 +66,26 @@ const QHash<QString, Setter> &setters()
     X(MVB_DDU_Input_Contactor1_String) X(MVB_DDU_Input_Contactor2_String) \
     X(MVB_DDU_Inching_Set_Speed_String)
 
-const QHash<QString, Getter> &getters()
-{
-    static const QHash<QString, Getter> table = [] {
-        QHash<QString, Getter> t;
-#define DDU_DISPLAY(type, name) t.insert(QStringLiteral(#name), [] { return QVariant::fromValue(name); });
+#define GETTER(name) {#name, DDU_VARIANT_VALUE(name)},
+const Named<VariantValue> kReadable[] = {
+#define DDU_DISPLAY(type, name) GETTER(name)
 #define DDU_DISPLAY_ARRAY(type, name, size)
 #include "display_signals.def"
 #undef DDU_DISPLAY
 #undef DDU_DISPLAY_ARRAY
-#define GETTER(name) t.insert(QStringLiteral(#name), [] { return QVariant::fromValue(name); });
-        SHARED_DISPLAY(GETTER)
+    SHARED_DISPLAY(GETTER)
+};
 #undef GETTER
+
+const QHash<QString, VariantValue> &getters()
+{
+    static const QHash<QString, VariantValue> table = [] {
+        QHash<QString, VariantValue> t = byName(kReadable);
         for (int motor = 0; motor < 6; ++motor) {
             t.insert(QStringLiteral("MVB_DDU_MotorMaster_Status[%1]").arg(motor),
-                     [motor] { return QVariant(MVB_DDU_MotorMaster_Status[motor]); });
+                     DDU_VARIANT_VALUE(MVB_DDU_MotorMaster_Status[motor]));
             t.insert(QStringLiteral("MVB_DDU_MotorSlave_Status[%1]").arg(motor),
-                     [motor] { return QVariant(MVB_DDU_MotorSlave_Status[motor]); });
+                     DDU_VARIANT_VALUE(MVB_DDU_MotorSlave_Status[motor]));
         }
         return t;
     }();
@@ -142,9 +141,10 @@ void setValues(const QVariantMap &values)
 {
     StoreLock lock;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const Setter setter = setters().value(it.key());
-        QVERIFY2(setter, qPrintable(QStringLiteral("no settable value ") + it.key()));
-        setter(it.value());
+        const auto setter = setters().constFind(it.key());
+        QVERIFY2(setter != setters().constEnd(),
+                 qPrintable(QStringLiteral("no settable value ") + it.key()));
+        setter->set(it.value());
     }
 }
 
@@ -168,8 +168,8 @@ void derive(int passes)
 QVariant displayValue(const QString &name)
 {
     StoreLock lock;
-    const Getter getter = getters().value(name);
-    return getter ? getter() : QVariant();
+    const auto getter = getters().constFind(name);
+    return getter != getters().constEnd() ? getter->get() : QVariant();
 }
 
 QString displayDifference(const QVariantMap &expected)

@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 using Kind = MvbcEmulator::CommandKind;
 using Command = MvbcEmulator::Command;

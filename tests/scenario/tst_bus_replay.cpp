@@ -59,12 +59,22 @@ QString text(const T (&array)[N])
     return items.join(QLatin1Char(' '));
 }
 
-// Everything of the store, the telegram and the monitor, one "name: value" line each.
-QStringList snapshot(const MvbcEmulator &emulator)
+// The text of a global of the store, made once per type of value.
+template<typename T>
+QString textAt(const void *value)
 {
-    QStringList lines;
-    StoreLock lock;
-#define LINE(name) lines << QStringLiteral(#name ": ") + text(name);
+    return text(*static_cast<const T *>(value));
+}
+
+struct StoreLine {
+    const char *name;
+    const void *value;
+    QString (*text)(const void *);
+};
+
+// The values of the store and the monitor, one line each.
+const StoreLine kStoreLines[] = {
+#define LINE(name) {#name, &(name), &textAt<decltype(name)>},
 #define DDU_RAW(type, name, kind, read, word, busBit, scale) LINE(name)
 #include "raw_signals.def"
 #undef DDU_RAW
@@ -106,6 +116,15 @@ QStringList snapshot(const MvbcEmulator &emulator)
     LINE(MVB_DDU_BRIO2_OutAnalg) LINE(Data_3015) LINE(port_buffer) LINE(port_buffer_row)
     LINE(DDU_Micview_Data)
 #undef LINE
+};
+
+// Everything of the store, the telegram and the monitor, one "name: value" line each.
+QStringList snapshot(const MvbcEmulator &emulator)
+{
+    QStringList lines;
+    StoreLock lock;
+    for (const StoreLine &line : kStoreLines)
+        lines << QString::fromLatin1(line.name) + QLatin1String(": ") + line.text(line.value);
     QStringList sent;
     for (quint16 word : emulator.sourceWords(3015))
         sent << QString::number(word);

@@ -11,13 +11,13 @@
 #include "mvbvar_ext.h"
 #include "scenario.h"
 #include "store_lock.h"
+#include "store_values.h"
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -35,24 +35,19 @@ enum class Kind { Flag, FreshFlag, Word, WordFloat, Scaled, Scaled13 };
 struct RawSignal {
     Kind kind;
     double scale;
-    std::function<double()> decoded;
+    NumberValue decoded;
 };
 
-QHash<QString, RawSignal> rawSignals()
-{
-    QHash<QString, RawSignal> table;
+const Named<RawSignal> kRawSignals[] = {
 #define DDU_RAW(type, name, kind, read, word, bit, scale) \
-    table.insert(QStringLiteral(#name), {Kind::kind, scale, [] { return static_cast<double>(name); }});
+    {#name, {Kind::kind, scale, DDU_NUMBER_VALUE(name)}},
 #include "raw_signals.def"
 #undef DDU_RAW
-    return table;
-}
+};
 
-// The display values the checks read, by name.
-QHash<QString, std::function<QVariant()>> displayValues()
-{
-    QHash<QString, std::function<QVariant()>> table;
-#define DISPLAY(name) table.insert(QStringLiteral(#name), [] { return QVariant::fromValue(name); });
+// The display values the checks read.
+const Named<VariantValue> kDisplayValues[] = {
+#define DISPLAY(name) {#name, DDU_VARIANT_VALUE(name)},
     DISPLAY(MVB_DDU_Speed) DISPLAY(MVB_DDU_BE_Actual) DISPLAY(MVB_DDU_BE_Demand)
     DISPLAY(MVB_DDU_Input_Power) DISPLAY(MVB_DDU_IPRIM) DISPLAY(MVB_DDU_UPRIM)
     DISPLAY(MVB_DDU_Battery) DISPLAY(MVB_DDU_BP_Demand) DISPLAY(MVB_DDU_Auto_Break)
@@ -67,17 +62,16 @@ QHash<QString, std::function<QVariant()>> displayValues()
     DISPLAY(MVB_DDU_Line_Frequency_INT_String) DISPLAY(MVB_DDU_BC1_Pressure_String)
     DISPLAY(MVB_DDU_Input_Contactor1_String) DISPLAY(MVB_DDU_BUR2_Output_Voltage_String)
 #undef DISPLAY
-    return table;
-}
+};
 
 QVariant displayValue(const QString &name)
 {
-    static const auto values = displayValues();
+    static const auto values = byName(kDisplayValues);
     const auto getter = values.constFind(name);
     if (getter == values.constEnd())
         return {};
     StoreLock lock;
-    return (*getter)();
+    return getter->get();
 }
 
 // The texts of the running screens, and their states that have a no-data code (2).
@@ -430,7 +424,7 @@ private slots:
     void everySignalArrivesAsPublished()
     {
         QFETCH(double, seconds);
-        static const QHash<QString, RawSignal> raw = rawSignals();
+        static const QHash<QString, RawSignal> raw = byName(kRawSignals);
         cycleAt(seconds);
         const QStringList names = scenarioSignals();
         QVERIFY(names.size() > 150);
@@ -441,7 +435,7 @@ private slots:
             double decoded;
             {
                 StoreLock lock;
-                decoded = signal->decoded();
+                decoded = signal->decoded.get();
             }
             double expected = sent;
             double tolerance = 0.0;
@@ -602,8 +596,8 @@ private slots:
     {
         QFETCH(QString, signal);
         QFETCH(int, unit);
-        static const QHash<QString, RawSignal> raw = rawSignals();
-        const auto decoded = [&] { StoreLock lock; return raw.value(signal).decoded(); };
+        static const QHash<QString, RawSignal> raw = byName(kRawSignals);
+        const auto decoded = [&] { StoreLock lock; return raw.value(signal).decoded.get(); };
         cycleAt(kCruising);
         const double before = decoded();
         cycleAt(kCruising + 0.1);
