@@ -29,25 +29,26 @@ add_dependencies(san_tests ddu_data)
 # QFINDTESTDATA, which no test uses, are dropped. A test loads a header only when it is
 # compiled with the same definitions, so every bus test links the same libraries.
 set(DDU_TEST_FLAGS -O0 -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
-set(ddu_test_pch_source ${CMAKE_BINARY_DIR}/ddu_ui_test_pch.cpp)
-file(WRITE ${ddu_test_pch_source} "// Compiles the screen tests' precompiled header.\n")
-add_library(ddu_ui_test_pch OBJECT EXCLUDE_FROM_ALL ${ddu_test_pch_source})
-set_target_properties(ddu_ui_test_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF)
-target_link_libraries(ddu_ui_test_pch PRIVATE Qt6::Test ddu_ui)
-target_compile_options(ddu_ui_test_pch PRIVATE ${DDU_TEST_FLAGS})
-target_precompile_headers(ddu_ui_test_pch PRIVATE
+# ddu_test_pch(<target> LIBS <libraries...> HEADERS <headers...>): a precompiled header of
+# the headers, compiled with the libraries' flags, for tests to reuse.
+function(ddu_test_pch target)
+    cmake_parse_arguments(P "" "" "LIBS;HEADERS" ${ARGN})
+    set(source ${CMAKE_BINARY_DIR}/${target}.cpp)
+    file(WRITE ${source} "// Compiles a precompiled header that tests reuse.\n")
+    add_library(${target} OBJECT EXCLUDE_FROM_ALL ${source})
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    target_link_libraries(${target} PRIVATE ${P_LIBS})
+    target_compile_options(${target} PRIVATE ${DDU_TEST_FLAGS})
+    target_precompile_headers(${target} PRIVATE ${P_HEADERS})
+endfunction()
+
+ddu_test_pch(ddu_ui_test_pch LIBS Qt6::Test ddu_ui HEADERS
     <QTest> <QSignalSpy> <QApplication> <QMainWindow> <QLabel> <QTableWidget> <QHeaderView>
     <QAbstractButton> <QPushButton> <QGroupBox> <QScrollBar> <QLCDNumber> <QStyleFactory>
     <QDir> <QFile> <QFileInfo> <QTemporaryDir> <QTimer> <QRegularExpression>
     <algorithm> <functional> <memory> <vector>)
 set(DDU_BUS_TEST_LIBS Qt6::Test ddu_bus mvbc_emulator ddu_test_harness)
-set(ddu_bus_test_pch_source ${CMAKE_BINARY_DIR}/ddu_bus_test_pch.cpp)
-file(WRITE ${ddu_bus_test_pch_source} "// Compiles the bus tests' precompiled header.\n")
-add_library(ddu_bus_test_pch OBJECT EXCLUDE_FROM_ALL ${ddu_bus_test_pch_source})
-set_target_properties(ddu_bus_test_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF)
-target_link_libraries(ddu_bus_test_pch PRIVATE ${DDU_BUS_TEST_LIBS})
-target_compile_options(ddu_bus_test_pch PRIVATE ${DDU_TEST_FLAGS})
-target_precompile_headers(ddu_bus_test_pch PRIVATE
+ddu_test_pch(ddu_bus_test_pch LIBS ${DDU_BUS_TEST_LIBS} HEADERS
     <QTest> <QCoreApplication> <QHash> <QVector> <QElapsedTimer> <QTemporaryDir> <QFile>
     <bus_shared.h> <lmvf.h> <lmvf_ext.h> <mvbvar_ext.h> <mvb_thread.h> <mvb_startup.h>
     <mvbc.h> <mvbc_emulator.h> <mvb_monitor.h> <store_lock.h>
